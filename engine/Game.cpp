@@ -1,0 +1,270 @@
+#include "engine/Game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Numbers.h"
+#include "options/Options.h"
+
+namespace snake {
+
+namespace {
+
+constexpr int32_t kSnakeColor = Rgb(255, 255, 128);
+constexpr int32_t kFoodColor = Rgb(128, 255, 255);
+
+// Each colour component is the square of the whole part of 15 x r.
+int32_t ColorComponent(float r) {
+  const int32_t whole = static_cast<int32_t>(std::floor(15.0 * r));
+  return whole * whole;
+}
+
+// Seconds between two clock readings, rounded to a Single: the absolute difference, so a clock that
+// starts again can never stall a wait.
+float ElapsedSince(Platform& platform, double start) {
+  return ToSingle(std::abs(platform.ClockSeconds() - start));
+}
+
+}  // namespace
+
+Game::Game(Module1& globals, Platform& platform, Windows& windows, GameView& view)
+    : Snake(view.Canvas(), Shape(ShapeKind::Rectangle, 1800, 1320, 735, 735, kSnakeColor)),
+      Food(view.Canvas(), Shape(ShapeKind::Circle, 840, 2160, 255, 255, kFoodColor)),
+      g_(globals),
+      platform_(platform),
+      windows_(windows),
+      view_(view) {}
+
+float Game::Width() const { return view_.Width(); }
+float Game::Height() const { return view_.Height(); }
+
+bool Game::Overlaps(const Shape& a, const Shape& b) {
+  return ToSingle(double(a.Left()) + a.Width()) > b.Left() &&
+         ToSingle(double(b.Left()) + b.Width()) > a.Left() &&
+         ToSingle(double(a.Top()) + a.Height()) > b.Top() &&
+         ToSingle(double(b.Top()) + b.Height()) > a.Top();
+}
+
+void Game::Form_Load() {
+  g_.StepSize = ToLong(Snake[0].Height());
+  FieldBottom = ToLong(double(view_.Height()) - 500);
+  g_.TickDelay = 100000;
+}
+
+void Game::Form_Resize() {
+  FieldBottom = ToLong(double(view_.Height()) - 500);
+  view_.SetScoreLabelTop(ToSingle(double(FieldBottom) - view_.ScoreLabelHeight() - 250));
+}
+
+void Game::Form_Activate() {
+  platform_.SeedRandom();
+  g_.StopPreview = true;
+  Restart();
+}
+
+void Game::Form_Unload() { platform_.EndProgram(); }
+
+void Game::OptrionsMenu_Click() {
+  g_.OptionsOpen = true;
+  windows_.Show(FormId::Options);
+  windows_.Hide(FormId::Game);
+}
+
+void Game::HighScoreMenu_Click() {
+  GetHighScores();
+  windows_.ShowHighScores(HighScoreTable);
+}
+
+void Game::QuitMenu_Click() {
+  g_.QuitRequested = true;
+  platform_.EndProgram();
+}
+
+void Game::AboutMenu_Click() { windows_.Show(FormId::About); }
+
+bool Game::NestGameLoop() {
+  if (g_.LoopDepth >= kMaxLoopDepth) {
+    // Out of room for another level: end the running tick's wait, as the nested loop's first tick would.
+    endWaitNow_ = true;
+    return false;
+  }
+  GameLoop();
+  return true;
+}
+
+void Game::Form_KeyDown(int16_t KeyCode, int16_t /*Shift*/) {
+  if (GameOver) {
+    Restart();
+    return;
+  }
+  if (KeyThisTick && !NestGameLoop()) return;
+  switch (KeyCode) {
+    case vbKeyLeft:
+      if (g_.XMove != g_.StepSize) g_.XMove = -g_.StepSize;
+      g_.YMove = 0;
+      break;
+    case vbKeyUp:
+      if (g_.YMove != g_.StepSize) g_.YMove = -g_.StepSize;
+      g_.XMove = 0;
+      break;
+    case vbKeyRight:
+      if (g_.XMove != -g_.StepSize) g_.XMove = g_.StepSize;
+      g_.YMove = 0;
+      break;
+    case vbKeyDown:
+      if (g_.YMove != -g_.StepSize) g_.YMove = g_.StepSize;
+      g_.XMove = 0;
+      break;
+    default:
+      break;
+  }
+  KeyThisTick = true;
+}
+
+void Game::Restart() {
+  const float r1 = platform_.RandomUnit();
+  const float r2 = platform_.RandomUnit();
+  const float r3 = platform_.RandomUnit();
+  Snake[0].SetFillColor(ColorComponent(r1) + 256 * ColorComponent(r2) + 65536 * ColorComponent(r3));
+  GameOver = false;
+  Food.UnloadAllButFirst();
+  MoveIndex = 0;
+
+  // A window smaller than a shape gives a negative range: the shape then lands at a negative place.
+  {
+    const auto [left, top] = RandomPlace(Snake[0]);
+    Snake[0].Move(left, top, float(g_.StepSize), float(g_.StepSize));
+  }
+  Snake.UnloadAllButFirst();
+  {
+    const auto [left, top] = RandomPlace(Food[0]);
+    Food[0].Move(left, top);
+  }
+
+  // The first read creates the Options window, whose preview loop pumps events until StopPreview is set:
+  // whole games can be played inside this line.
+  const int32_t amount = windows_.OptionsForm().FoodSlider.Value();
+
+  LayOutFood(amount);
+  g_.XMove = 0;
+  g_.YMove = 0;
+  HeadIndex = 0;
+  NestGameLoop();
+}
+
+std::pair<float, float> Game::RandomPlace(const Shape& shape) {
+  const float rL = platform_.RandomUnit();
+  const float rT = platform_.RandomUnit();
+  return {ToSingle((double(view_.Width()) - shape.Width()) * rL),
+          ToSingle((double(view_.Height()) - shape.Height()) * rT)};
+}
+
+void Game::LayOutFood(int32_t amount) {
+  for (int32_t i = 1; i <= amount - 1; ++i) {
+    if (Food.UBound() < i) Food.Load(i);
+    Shape& item = Food[i];
+    const double t0 = platform_.ClockSeconds();
+    for (;;) {
+      const auto [left, top] = RandomPlace(item);
+      item.Move(left, top);
+      const bool overlaps =
+          Overlaps(Snake[MoveIndex], item) ||
+          std::any_of(Food.begin(), Food.end(),
+                      [&](const Shape& other) { return other.Index() != item.Index() && Overlaps(other, item); });
+      if (ElapsedSince(platform_, t0) > 0.5f) {
+        // No room in time: this game and the next ones go on with the food already on the field.
+        windows_.OptionsForm().FoodSlider.SetValue(i);
+        // A resumed first game may find items above i that a later game loaded: they go too, so the
+        // indices stay without gaps and the amount matches the field.
+        while (Food.UBound() >= i) Food.Unload(Food.UBound());
+        return;
+      }
+      if (!overlaps) break;
+    }
+    item.SetVisible(true);
+  }
+}
+
+bool Game::Eat(int32_t f) {
+  Snake.Load(Snake.Count());
+  Shape& grown = Snake[Snake.UBound()];
+  grown.Move(-5000, -5000);
+  grown.SetVisible(true);
+  platform_.Beep();
+  Shape& food = Food[f];
+  food.SetVisible(false);
+  const double t1 = platform_.ClockSeconds();
+  for (;;) {
+    const float r1 = platform_.RandomUnit();
+    const float r2 = platform_.RandomUnit();
+    food.Move(ToSingle((double(view_.Width()) - food.Width()) * r1),
+              ToSingle((double(FieldBottom) - food.Height()) * r2));
+    const bool blocked =
+        std::any_of(Snake.begin(), Snake.end(), [&](const Shape& s) { return Overlaps(s, food); }) ||
+        std::any_of(Food.begin(), Food.end(),
+                    [&](const Shape& other) { return other.Index() != food.Index() && Overlaps(other, food); });
+    if (ElapsedSince(platform_, t1) > 0.1f) {
+      food.Move(-10000, -10000);
+      food.SetVisible(true);
+      return false;
+    }
+    if (!blocked) {
+      food.SetVisible(true);
+      return true;
+    }
+  }
+}
+
+void Game::GameLoop() {
+  LoopDepthGuard depth(g_);
+  auto endOfGame = [this] {
+    DoScores();
+    GameOver = true;
+  };
+  for (;;) {
+    const double t0 = platform_.ClockSeconds();
+    if (GameOver) return;
+    if (g_.XMove + g_.YMove != 0) view_.SetScoreCaption("Score: " + DecimalText(PointCalculate()));
+    KeyThisTick = false;
+    MoveIndex = (HeadIndex + 1) % Snake.Count();
+
+    const Shape& head = Snake[HeadIndex];
+    Shape& h = Snake[MoveIndex];
+    h.Move(ToSingle(double(head.Left()) + g_.XMove), ToSingle(double(head.Top()) + g_.YMove));
+    if (h.Left() < 0 || ToSingle(double(h.Left()) + h.Width()) > view_.Width()) return endOfGame();
+    if (h.Top() < 0 || double(h.Top()) + h.Height() > double(FieldBottom)) return endOfGame();
+    HeadIndex = MoveIndex;
+    for (const Shape& e : Snake)
+      if (Overlaps(h, e) && e.Index() != h.Index()) return endOfGame();
+    for (int32_t f = 0; f < Food.Count(); ++f)
+      if (Overlaps(h, Food[f]) && !Eat(f)) break;
+
+    platform_.PumpEvents();
+    if (g_.QuitRequested) return UnloadAllWindows(windows_);
+    for (;;) {
+      const float elapsed = ElapsedSince(platform_, t0);
+      const float tick = ToSingle(g_.TickDelay / 1000000.0);
+      if (elapsed > tick || endWaitNow_) break;
+      platform_.PumpEvents(double(tick) - elapsed);
+      if (g_.QuitRequested) return UnloadAllWindows(windows_);
+      if (g_.OptionsOpen) return;
+    }
+    endWaitNow_ = false;
+  }
+}
+
+int32_t Game::PointCalculate() {
+  const float chunk = Snake[0].Width();
+  const float food = Food[0].Width();
+  const int32_t segments = Snake.Count();
+  Options& options = windows_.OptionsForm();
+  const int32_t amount = options.FoodSlider.Value();
+  const int32_t speed = options.SpeedSlider.Value();
+  const int32_t p = 300 * speed;
+  const int32_t d = 60 * amount + 200;
+  const double x = 2.0 * chunk + p - 2.0 * food;
+  const double q = double(segments) / d;
+  return ToLong(q * x);
+}
+
+}  // namespace snake

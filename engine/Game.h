@@ -1,0 +1,94 @@
+// The main window's logic: the game state and play field, the game loop, steering, the new game, and the
+// end-of-game ranking. Its Qt window forwards events here; tests drive it on a scripted platform.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/Module1.h"
+#include "engine/Shape.h"
+#include "engine/Windows.h"
+#include "scores/HighScoreTable.h"
+#include "shell/Platform.h"
+
+namespace snake {
+
+// What the game logic needs of the main window itself.
+class GameView {
+ public:
+  virtual ~GameView() = default;
+  // Outer size in twips: frame, title bar and menu bar included.
+  virtual float Width() const = 0;
+  virtual float Height() const = 0;
+  virtual ShapeCanvas* Canvas() = 0;
+  virtual std::string ScoreCaption() const = 0;
+  virtual void SetScoreCaption(const std::string& caption) = 0;
+  virtual float ScoreLabelTop() const = 0;
+  virtual void SetScoreLabelTop(float top) = 0;
+  virtual float ScoreLabelHeight() const = 0;
+};
+
+// The name prompt's text for a score entering the table at `rank`.
+std::string HighScorePrompt(int32_t score, int32_t rank);
+
+// Virtual-key codes of the arrow keys.
+enum KeyCodes : int16_t { vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40 };
+
+class Game {
+ public:
+  // How deep game loops may nest before a key that would nest one only ends the current tick's wait.
+  // Measured in bench/README.md: far below what the main thread's stack holds.
+  static constexpr int kMaxLoopDepth = 400;
+
+  Game(Module1& globals, Platform& platform, Windows& windows, GameView& view);
+
+  ShapeArray Snake;
+  ShapeArray Food;
+
+  int32_t MoveIndex = 0;
+  int32_t HeadIndex = 0;
+  HighScoreArray HighScoreTable{};
+  int32_t FieldBottom = 0;
+  bool KeyThisTick = false;
+  bool GameOver = false;
+
+  void Form_Load();
+  void Form_Resize();
+  void Form_Activate();
+  void Form_KeyDown(int16_t KeyCode, int16_t Shift);
+  void Form_Unload();
+
+  void OptrionsMenu_Click();
+  void HighScoreMenu_Click();
+  void QuitMenu_Click();
+  void AboutMenu_Click();
+
+  void Restart();
+  void GameLoop();
+  int32_t PointCalculate();
+  void GetHighScores();
+  void SaveHighScores();
+  void DoScores();
+
+  static bool Overlaps(const Shape& a, const Shape& b);
+
+  // The main window's outer size in twips.
+  float Width() const;
+  float Height() const;
+
+ private:
+  // Starts a nested game loop, or at the depth cap ends the running tick's wait instead.
+  bool NestGameLoop();
+  std::pair<float, float> RandomPlace(const Shape& shape);
+  void LayOutFood(int32_t amount);
+  // Eats food element `f`; false when no free place turned up in time.
+  bool Eat(int32_t f);
+
+  Module1& g_;
+  Platform& platform_;
+  Windows& windows_;
+  GameView& view_;
+  bool endWaitNow_ = false;
+};
+
+}  // namespace snake

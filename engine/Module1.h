@@ -1,0 +1,32 @@
+// The globals every window shares: the flags that loops and handlers talk through, the movement and the tick.
+#pragma once
+#include <cstdint>
+
+namespace snake {
+
+struct Module1 {
+  int32_t StepSize = 0;
+  int32_t XMove = 0;
+  int32_t YMove = 0;
+  int32_t TickDelay = 0;  // microseconds
+  bool OptionsOpen = false;
+  bool StopPreview = false;
+  bool QuitRequested = false;
+
+  // Game and preview loops running one inside another; bounds the nesting.
+  int LoopDepth = 0;
+};
+
+// Counts one running loop for as long as it lives.
+class LoopDepthGuard {
+ public:
+  explicit LoopDepthGuard(Module1& globals) : globals_(globals) { ++globals_.LoopDepth; }
+  ~LoopDepthGuard() { --globals_.LoopDepth; }
+  LoopDepthGuard(const LoopDepthGuard&) = delete;
+  LoopDepthGuard& operator=(const LoopDepthGuard&) = delete;
+
+ private:
+  Module1& globals_;
+};
+
+}  // namespace snake

@@ -1,0 +1,95 @@
+// Lightweight drawn shapes and shape arrays. A shape is data; the window that contains it draws it and is
+// told which areas a change touched, so a tick repaints only what moved, however long the snake.
+#pragma once
+#include <cstdint>
+#include <cstddef>
+#include <deque>
+
+namespace snake {
+
+enum class ShapeKind { Rectangle, Circle };
+
+struct TwipRect {
+  float left = 0, top = 0, width = 0, height = 0;
+};
+
+// The container of shapes: asked to repaint the areas that shapes left and entered.
+class ShapeCanvas {
+ public:
+  virtual ~ShapeCanvas() = default;
+  virtual void Invalidate(const TwipRect& area) = 0;
+};
+
+class Shape {
+ public:
+  Shape(ShapeKind kind, float left, float top, float width, float height, int32_t fillColor,
+        bool visible = true)
+      : left_(left), top_(top), width_(width), height_(height), fillColor_(fillColor), kind_(kind),
+        visible_(visible) {}
+
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  bool Visible() const { return visible_; }
+  int32_t FillColor() const { return fillColor_; }
+  ShapeKind Kind() const { return kind_; }
+  // Stored as 32 bits so a snake may grow past 32767 segments.
+  int32_t Index() const { return index_; }
+  TwipRect Rect() const { return {left_, top_, width_, height_}; }
+
+  void SetLeft(float v) { Move(v, top_, width_, height_); }
+  void SetTop(float v) { Move(left_, v, width_, height_); }
+  void SetWidth(float v) { Move(left_, top_, v, height_); }
+  void SetHeight(float v) { Move(left_, top_, width_, v); }
+  void Move(float left, float top) { Move(left, top, width_, height_); }
+  void Move(float left, float top, float width, float height);
+  void SetVisible(bool visible);
+  void SetFillColor(int32_t color);
+
+  // Used by the containers that hold shapes.
+  void AttachTo(ShapeCanvas* canvas, int32_t index) { canvas_ = canvas, index_ = index; }
+  void InvalidateIfVisible() const {
+    if (visible_ && canvas_) canvas_->Invalidate(Rect());
+  }
+
+ private:
+  float left_, top_, width_, height_;
+  int32_t fillColor_;
+  int32_t index_ = 0;
+  ShapeCanvas* canvas_ = nullptr;
+  ShapeKind kind_;
+  bool visible_;
+};
+
+// A control array of shapes. Element 0 exists from the start and is the template: a loaded element is a
+// hidden copy of it. Elements are only loaded at Count and unloaded from the top, so indices have no gaps.
+// References to elements stay valid while other elements are loaded.
+class ShapeArray {
+ public:
+  ShapeArray(ShapeCanvas* canvas, const Shape& element0);
+  ShapeArray(const ShapeArray&) = delete;
+  ShapeArray& operator=(const ShapeArray&) = delete;
+
+  int32_t Count() const { return static_cast<int32_t>(shapes_.size()); }
+  int32_t UBound() const { return Count() - 1; }
+  Shape& operator[](int32_t index) { return shapes_[static_cast<std::size_t>(index)]; }
+  const Shape& operator[](int32_t index) const { return shapes_[static_cast<std::size_t>(index)]; }
+
+  // Loads element `index`, which must be Count(): a hidden copy of element 0.
+  void Load(int32_t index);
+  // Unloads element `index`, which must be UBound() and not 0.
+  void Unload(int32_t index);
+  void UnloadAllButFirst();
+
+  auto begin() { return shapes_.begin(); }
+  auto end() { return shapes_.end(); }
+  auto begin() const { return shapes_.begin(); }
+  auto end() const { return shapes_.end(); }
+
+ private:
+  ShapeCanvas* canvas_;
+  std::deque<Shape> shapes_;
+};
+
+}  // namespace snake

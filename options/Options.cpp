@@ -1,0 +1,122 @@
+#include "options/Options.h"
+
+#include <cmath>
+
+#include "engine/Game.h"
+#include "engine/Numbers.h"
+
+namespace snake {
+
+namespace {
+constexpr int32_t kChunkColor = Rgb(255, 255, 128);
+constexpr int32_t kFoodColor = Rgb(128, 255, 255);
+}  // namespace
+
+Options::Options(Module1& globals, Platform& platform, Windows& windows, OptionsView& view)
+    : Snake{Shape(ShapeKind::Rectangle, 360, 360, 735, 735, kChunkColor),
+            Shape(ShapeKind::Rectangle, 1200, 1080, 735, 735, kChunkColor)},
+      Food(ShapeKind::Circle, 1267, 1267, 255, 255, kFoodColor),
+      g_(globals),
+      platform_(platform),
+      windows_(windows) {
+  Snake[0].AttachTo(view.ChunkSizeCanvas(), 0);
+  Snake[1].AttachTo(view.SpeedCanvas(), 1);
+  Food.AttachTo(view.FoodSizeCanvas(), 0);
+  SpeedSlider.Change = [this] { SpeedSlider_Change(); };
+}
+
+void Options::SpeedSlider_Change() {
+  const int32_t v = SpeedSlider.Value();
+  const int32_t a = ToLong(double(Snake[0].Width()) * 5000.0 / double(v));
+  if (a >= 50 && a <= 1000000) {
+    g_.TickDelay = a;
+    return;
+  }
+  if (a < 50)
+    SpeedSlider.SetValue(ToLong(double(Snake[0].Width()) * 5 / 50));
+  else
+    SpeedSlider.SetValue(ToLong(double(Snake[0].Width()) * 5 / 1000));
+  // The correction only moves the slider; the tick length stays the one computed from where it stood.
+  g_.TickDelay = a;
+}
+
+void Options::Form_Load() {
+  Food.Move(ToSingle((kFoodSizeFrameHeight - double(Food.Width())) / 2),
+            ToSingle((kFoodSizeFrameHeight - double(Food.Height())) / 2));
+  SpeedSlider_Change();
+  g_.StopPreview = false;
+  PreviewLoop();
+}
+
+void Options::Form_Activate() {
+  SpeedSlider_Change();
+  g_.StopPreview = false;
+  PreviewLoop();
+}
+
+void Options::ChunkSizeFrame_MouseDown(int16_t, int16_t, float, float) { DraggingChunk = true; }
+void Options::ChunkSizeFrame_MouseUp(int16_t, int16_t, float, float) { DraggingChunk = false; }
+void Options::FoodSizeFrame_MouseDown(int16_t, int16_t, float, float) { DraggingFood = true; }
+void Options::FoodSizeFrame_MouseUp(int16_t, int16_t, float, float) { DraggingFood = false; }
+
+void Options::ChunkSizeFrame_MouseMove(int16_t, int16_t, float X, float) {
+  // The sample's left edge never moves: the size is the pointer's distance from it.
+  const int32_t a = ToLong(double(X) - Snake[0].Left());
+  if (!DraggingChunk || a <= 0 || a >= 2000) return;
+  Snake[0].SetWidth(float(a));
+  Snake[0].SetHeight(float(a));
+  const float place = ToSingle((kSpeedFrameHeight - a) / 2.0);
+  Snake[1].Move(place, place, float(a), float(a));
+  SpeedSlider_Change();
+}
+
+void Options::FoodSizeFrame_MouseMove(int16_t, int16_t, float X, float) {
+  // Measured from wherever the re-centred sample's left edge stands now.
+  const int32_t a = ToLong(double(X) - Food.Left());
+  if (!DraggingFood || a <= 5 || a >= 2000) return;
+  const float place = ToSingle((kFoodSizeFrameHeight - a) / 2.0);
+  Food.Move(place, place, float(a), float(a));
+}
+
+void Options::BackButton_Click() {
+  Game& game = windows_.GameForm();
+  game.Snake[0].SetWidth(Snake[0].Width());
+  game.Snake[0].SetHeight(Snake[0].Height());
+  game.Food[0].SetWidth(Food.Width());
+  game.Food[0].SetHeight(Food.Height());
+  g_.StepSize = ToLong(Snake[0].Height());
+  windows_.Hide(FormId::Options);
+  windows_.Show(FormId::Game);
+  g_.XMove = 0;
+  g_.YMove = 0;
+  const float r1 = platform_.RandomUnit();
+  const float left = ToSingle((double(game.Width()) - game.Snake[0].Width()) * r1);
+  const float r2 = platform_.RandomUnit();
+  const float top = ToSingle((double(game.Height()) - game.Snake[0].Height()) * r2);
+  game.Snake[0].Move(left, top, float(g_.StepSize), float(g_.StepSize));
+  g_.StopPreview = true;
+  g_.OptionsOpen = false;
+}
+
+void Options::PreviewLoop() {
+  // Out of room for another level: the preview of an outer loop stays where it is.
+  if (g_.LoopDepth >= Game::kMaxLoopDepth) return;
+  LoopDepthGuard depth(g_);
+  Shape& segment = Snake[1];
+  for (;;) {
+    const double t0 = platform_.ClockSeconds();
+    segment.SetLeft(ToSingle(double(segment.Width()) + segment.Left()));
+    if (segment.Left() > kSpeedFrameWidth) segment.SetLeft(-segment.Width());
+    for (;;) {
+      if (g_.StopPreview) return;
+      const float step = ToSingle(g_.TickDelay / 1000000.0);
+      platform_.PumpEvents(double(step) - ToSingle(std::abs(platform_.ClockSeconds() - t0)));
+      if (g_.QuitRequested) return UnloadAllWindows(windows_);
+      const float e = ToSingle(std::abs(platform_.ClockSeconds() - t0));
+      const float d = ToSingle(g_.TickDelay / 1000000.0);
+      if (!(d >= e)) break;
+    }
+  }
+}
+
+}  // namespace snake

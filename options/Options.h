@@ -1,0 +1,59 @@
+// The Options window's logic: it holds the four options, derives the tick length from speed and chunk
+// size, edits the sizes by dragging, steps the speed preview, and carries the options over on Back.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/Module1.h"
+#include "engine/Shape.h"
+#include "engine/Windows.h"
+#include "options/Slider.h"
+#include "shell/Platform.h"
+
+namespace snake {
+
+// The three frames whose shapes the window draws.
+class OptionsView {
+ public:
+  virtual ~OptionsView() = default;
+  virtual ShapeCanvas* ChunkSizeCanvas() = 0;
+  virtual ShapeCanvas* FoodSizeCanvas() = 0;
+  virtual ShapeCanvas* SpeedCanvas() = 0;
+};
+
+class Options {
+ public:
+  // Frame sizes from the layout, in twips.
+  static constexpr float kSpeedFrameWidth = 5775;
+  static constexpr float kSpeedFrameHeight = 3375;
+  static constexpr float kFoodSizeFrameHeight = 2535;
+
+  Options(Module1& globals, Platform& platform, Windows& windows, OptionsView& view);
+
+  // Snake(0): the chunk-size sample; Snake(1): the preview segment. They sit in different frames.
+  std::array<Shape, 2> Snake;
+  Shape Food;  // the food-size sample
+  Slider FoodSlider{1, 20, 1};
+  Slider SpeedSlider{1, 200, 26};
+  bool DraggingChunk = false;
+  bool DraggingFood = false;
+
+  void Form_Load();
+  void Form_Activate();
+  void SpeedSlider_Change();
+  void ChunkSizeFrame_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  void ChunkSizeFrame_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+  void ChunkSizeFrame_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+  void FoodSizeFrame_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  void FoodSizeFrame_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+  void FoodSizeFrame_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+  void BackButton_Click();
+  void PreviewLoop();
+
+ private:
+  Module1& g_;
+  Platform& platform_;
+  Windows& windows_;
+};
+
+}  // namespace snake

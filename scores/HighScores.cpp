@@ -1,0 +1,63 @@
+// The high-score table's procedures of the main window: reading and writing it whole, and the ranking at
+// the end of a game.
+#include <algorithm>
+
+#include "engine/Game.h"
+#include "engine/Numbers.h"
+#include "scores/ScoreText.h"
+
+namespace snake {
+
+namespace {
+constexpr const char* kApplication = "Snake";
+constexpr const char* kNames = "HiName";
+constexpr const char* kNumbers = "HiNumber";
+constexpr const char* kDefaultName = "Quorl";
+}  // namespace
+
+void Game::GetHighScores() {
+  for (int32_t p = 1; p <= 10; ++p) {
+    HighScoreEntry& entry = HighScoreTable[p];
+    entry.Name = platform_.ReadSetting(kApplication, kNames, DecimalText(p), kDefaultName);
+    entry.Score = ParseStoredScore(platform_.ReadSetting(kApplication, kNumbers, DecimalText(p), "0"));
+    entry.Rank = p;
+  }
+}
+
+void Game::SaveHighScores() {
+  for (int32_t p = 1; p <= 10; ++p) {
+    platform_.WriteSetting(kApplication, kNames, DecimalText(p), HighScoreTable[p].Name);
+    platform_.WriteSetting(kApplication, kNumbers, DecimalText(p), DecimalText(HighScoreTable[p].Score));
+  }
+  platform_.FlushSettings();
+}
+
+std::string HighScorePrompt(int32_t score, int32_t rank) {
+  return "Congratulations you attained a highscore of " + DecimalText(score) + "!\r\nYour rank is " +
+         DecimalText(rank) + ".\r\nPlease enter your name";
+}
+
+void Game::DoScores() {
+  GetHighScores();
+  // A table edited by hand may be out of order; the pass below would then copy a lower score over a
+  // higher one. Equal scores keep their order, so a table in order stays exactly as it is.
+  std::stable_sort(HighScoreTable.begin() + 1, HighScoreTable.end(),
+                   [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.Score > b.Score; });
+  const int32_t s = PointCalculate();
+  bool pending = false;
+  for (int32_t i = 10; i >= 0; --i) {
+    const bool beaten = HighScoreTable[i].Score < s && i != 0;
+    if (beaten) {
+      pending = true;
+      if (i < 10) HighScoreTable[i + 1] = HighScoreTable[i];
+    }
+    if (pending && !beaten) {
+      pending = false;
+      const std::string name = platform_.PromptForText(HighScorePrompt(s, i + 1), "Snake", kDefaultName);
+      HighScoreTable[i + 1] = {name, s, i + 1};
+    }
+  }
+  SaveHighScores();
+}
+
+}  // namespace snake

@@ -1,0 +1,35 @@
+// The platform operations: the only way the game logic reaches the clock, randomness, sound, prompts,
+// the per-user store and the event pump. Qt implements it for the game, the tests script it.
+#pragma once
+#include <string>
+
+namespace snake {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Runs the handlers of all pending events. A caller that is waiting passes how long it may block for
+  // the next event, so a wait sleeps instead of spinning; 0 never blocks.
+  virtual void PumpEvents(double mayBlockSeconds = 0) = 0;
+  // Seconds from an arbitrary start, monotonic, in double precision. Callers take absolute differences.
+  virtual double ClockSeconds() = 0;
+  // Uniform in [0, 1), never 1.
+  virtual float RandomUnit() = 0;
+  virtual void SeedRandom() = 0;
+  virtual void Beep() = 0;
+  // Modal; the field's text on OK, the empty text on Cancel.
+  virtual std::string PromptForText(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) = 0;
+  virtual std::string ReadSetting(const std::string& application, const std::string& section,
+                                  const std::string& key, const std::string& defaultValue) = 0;
+  virtual void WriteSetting(const std::string& application, const std::string& section,
+                            const std::string& key, const std::string& value) = 0;
+  // Makes what WriteSetting stored lasting. A store that cannot be written or read tells the player
+  // itself, once; the game goes on either way.
+  virtual void FlushSettings() = 0;
+  // Ends the program at once with status 0; nothing suspended resumes.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace snake

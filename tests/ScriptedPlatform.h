@@ -1,0 +1,105 @@
+// A platform the tests script: a clock they advance, random values they queue, prompt answers they
+// queue, an in-memory store, and events that PumpEvents delivers in order once they are due.
+#pragma once
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "shell/Platform.h"
+
+namespace snake::testing {
+
+// Thrown by EndProgram: nothing of a suspended loop may resume, so the whole stack unwinds.
+struct ProgramEnded {};
+// Thrown when the clock passes the script's time limit: ends a run whose loops would go on for ever.
+struct ScriptFinished {};
+
+class ScriptedPlatform : public Platform {
+ public:
+  double now = 0;
+  // A run stops (ScriptFinished) at its first pump after this time.
+  double timeLimit = 1e9;
+  // How far the clock moves when a waiting loop pumps with nothing left to wait for.
+  double minimumStep = 1e-4;
+
+  std::deque<float> randoms;
+  float randomWhenEmpty = 0.5f;
+  std::deque<std::string> promptAnswers;
+  struct Prompt {
+    std::string prompt, title, defaultText;
+  };
+  std::vector<Prompt> prompts;
+  std::map<std::tuple<std::string, std::string, std::string>, std::string> store;
+  int writes = 0;
+  int flushes = 0;
+  int beeps = 0;
+  int seeds = 0;
+  int pumps = 0;
+
+  // Runs `action` inside the first pump at or after `at` seconds; events run in the order queued.
+  void At(double at, std::function<void()> action) { events_.push_back({at, std::move(action)}); }
+  // Runs `action` inside the next pump.
+  void Next(std::function<void()> action) { At(now, std::move(action)); }
+  bool HasPendingEvents() const { return !events_.empty(); }
+
+  void PumpEvents(double mayBlockSeconds) override {
+    ++pumps;
+    if (now > timeLimit) throw ScriptFinished{};
+    // Deliver what is due; an event may pump again itself and deliver later ones there.
+    while (!events_.empty() && events_.front().at <= now) {
+      auto action = std::move(events_.front().action);
+      events_.pop_front();
+      action();
+    }
+    if (mayBlockSeconds > 0 || !events_.empty()) {
+      double step = std::max(mayBlockSeconds, minimumStep);
+      if (!events_.empty()) step = std::min(step, std::max(events_.front().at - now, 0.0));
+      now += step;
+    } else {
+      now += minimumStep;
+    }
+  }
+  double ClockSeconds() override { return now; }
+  float RandomUnit() override {
+    if (randoms.empty()) return randomWhenEmpty;
+    const float r = randoms.front();
+    randoms.pop_front();
+    return r;
+  }
+  void SeedRandom() override { ++seeds; }
+  void Beep() override { ++beeps; }
+  std::string PromptForText(const std::string& prompt, const std::string& title,
+                            const std::string& defaultText) override {
+    prompts.push_back({prompt, title, defaultText});
+    if (promptAnswers.empty()) return defaultText;
+    std::string answer = promptAnswers.front();
+    promptAnswers.pop_front();
+    return answer;
+  }
+  std::string ReadSetting(const std::string& app, const std::string& section, const std::string& key,
+                          const std::string& defaultValue) override {
+    const auto it = store.find({app, section, key});
+    return it == store.end() ? defaultValue : it->second;
+  }
+  void WriteSetting(const std::string& app, const std::string& section, const std::string& key,
+                    const std::string& value) override {
+    ++writes;
+    store[{app, section, key}] = value;
+  }
+  void FlushSettings() override { ++flushes; }
+  void EndProgram() override { throw ProgramEnded{}; }
+
+ private:
+  struct Event {
+    double at;
+    std::function<void()> action;
+  };
+  std::deque<Event> events_;
+};
+
+}  // namespace snake::testing

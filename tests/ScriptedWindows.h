@@ -1,0 +1,135 @@
+// The program's windows for tests on the scripted platform: the real game and options logic with plain
+// data standing in for the Qt windows. Showing a window activates it as a later event, as on screen.
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "options/Options.h"
+#include "tests/ScriptedPlatform.h"
+
+namespace snake::testing {
+
+// Counts what a canvas is asked to repaint.
+struct CountingCanvas : ShapeCanvas {
+  int invalidations = 0;
+  void Invalidate(const TwipRect&) override { ++invalidations; }
+};
+
+struct FakeGameView : GameView {
+  float width = 10530 + 2 * 60;  // about the outer size of the real window
+  float height = 8445 + 2 * 60 + 300 + 285;
+  std::string caption = "Welcome!";
+  float labelTop = 8160, labelHeight = 315;
+  CountingCanvas canvas;
+  float Width() const override { return width; }
+  float Height() const override { return height; }
+  ShapeCanvas* Canvas() override { return &canvas; }
+  std::string ScoreCaption() const override { return caption; }
+  void SetScoreCaption(const std::string& c) override { caption = c; }
+  float ScoreLabelTop() const override { return labelTop; }
+  void SetScoreLabelTop(float top) override { labelTop = top; }
+  float ScoreLabelHeight() const override { return labelHeight; }
+};
+
+struct FakeOptionsView : OptionsView {
+  CountingCanvas chunk, food, speed;
+  ShapeCanvas* ChunkSizeCanvas() override { return &chunk; }
+  ShapeCanvas* FoodSizeCanvas() override { return &food; }
+  ShapeCanvas* SpeedCanvas() override { return &speed; }
+};
+
+class ScriptedWindows : public Windows {
+ public:
+  Module1 globals;
+  ScriptedPlatform platform;
+  FakeGameView gameView;
+  FakeOptionsView optionsView;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<Options> options;
+  std::map<FormId, bool> visible;
+  std::vector<std::string> log;  // "show Options", "hide Game", "unload About", "high scores"
+  HighScoreArray shownTable{};
+  bool activateOnShow = true;
+
+  // The start of a run: the main window is created, loaded, shown and resized; its activation follows.
+  ScriptedWindows() {
+    game = std::make_unique<Game>(globals, platform, *this, gameView);
+    game->Form_Load();
+    visible[FormId::Game] = true;
+    game->Form_Resize();
+  }
+  // Queues the main window's activation, as when the player comes back to it.
+  void ActivateGame() {
+    lastActive_ = FormId::Game;
+    platform.Next([this] { game->Form_Activate(); });
+  }
+
+  Options& OptionsForm() override {
+    if (!options) {
+      options = std::make_unique<Options>(globals, platform, *this, optionsView);
+      ++optionsLoads;
+      options->Form_Load();
+    }
+    return *options;
+  }
+  Game& GameForm() override { return *game; }
+  bool IsLoaded(FormId form) const override {
+    switch (form) {
+      case FormId::Options: return options != nullptr;
+      case FormId::Game: return gameLoaded_;
+      default: return loaded_.count(form) > 0;
+    }
+  }
+  void Show(FormId form) override {
+    log.push_back("show " + Name(form));
+    if (form == FormId::Options) OptionsForm();
+    if (form == FormId::About || form == FormId::HighScores) loaded_.insert({form, true});
+    visible[form] = true;
+    if (activateOnShow && lastActive_ != form) {
+      lastActive_ = form;
+      if (form == FormId::Game) platform.Next([this] { game->Form_Activate(); });
+      if (form == FormId::Options) platform.Next([this] { if (options) options->Form_Activate(); });
+    }
+  }
+  void Hide(FormId form) override {
+    log.push_back("hide " + Name(form));
+    visible[form] = false;
+  }
+  void Unload(FormId form) override {
+    log.push_back("unload " + Name(form));
+    visible[form] = false;
+    // Loops of an unloaded window may still be on the stack: keep the object alive until the test ends.
+    if (form == FormId::Options && options) graveyard_.push_back(std::move(options));
+    if (form == FormId::Game) gameLoaded_ = false;
+    loaded_.erase(form);
+  }
+  void ShowHighScores(const HighScoreArray& table) override {
+    log.push_back("high scores");
+    shownTable = table;
+    Show(FormId::HighScores);
+  }
+
+  int optionsLoads = 0;
+
+  static std::string Name(FormId form) {
+    switch (form) {
+      case FormId::About: return "About";
+      case FormId::HighScores: return "HighScores";
+      case FormId::Options: return "Options";
+      case FormId::Game: return "Game";
+    }
+    return "?";
+  }
+
+ private:
+  std::map<FormId, bool> loaded_;
+  std::vector<std::unique_ptr<Options>> graveyard_;
+  bool gameLoaded_ = true;
+  std::optional<FormId> lastActive_;
+};
+
+}  // namespace snake::testing

@@ -1,0 +1,18 @@
+// Entry of the tests on real widgets: offscreen, and the per-user store in a temporary folder so the
+// player's real high scores are never touched.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QTemporaryDir home;
+  if (!home.isValid()) return 2;
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  qputenv("HOME", home.path().toUtf8());
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
