@@ -68,6 +68,12 @@ class ScriptedWindows : public Windows {
     platform.Next([this] { game->Form_Activate(); });
   }
 
+  // Creates the Options window as the first new game does, and lets its first preview loop end at once.
+  Options& LoadOptions() {
+    if (!options) platform.Next([this] { globals.StopPreview = true; });
+    return OptionsForm();
+  }
+
   Options& OptionsForm() override {
     if (!options) {
       options = std::make_unique<Options>(globals, platform, *this, optionsView);
