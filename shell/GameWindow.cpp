@@ -1,0 +1,141 @@
+#include "shell/GameWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "engine/Numbers.h"
+#include "shell/Icons.h"
+#include "shell/Twips.h"
+
+namespace snake {
+
+GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
+    : field_(new ShapeView(this)),
+      ScoreLabel(new QLabel(QStringLiteral("Welcome!"), field_)),
+      game_(globals, platform, windows, *this) {
+  setWindowTitle(QStringLiteral("Snake"));
+  setWindowIcon(WindowIcon());
+  setObjectName(QStringLiteral("Game"));
+
+  QPalette palette = field_->palette();
+  palette.setColor(QPalette::Window, LongColor(Rgb(128, 255, 128)));
+  field_->setPalette(palette);
+  field_->setAutoFillBackground(true);
+  setCentralWidget(field_);
+  field_->AddShapes([this](const auto& paint) {
+    for (const Shape& food : game_.Food) paint(food);
+  });
+  field_->AddShapes([this](const auto& paint) {
+    for (const Shape& segment : game_.Snake) paint(segment);
+  });
+
+  ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(9.75);
+  ScoreLabel->setFont(font);
+  ScoreLabel->setAttribute(Qt::WA_TranslucentBackground);
+  ScoreLabel->adjustSize();
+  ScoreLabel->move(0, PixelsY(this, 8160));
+
+  QMenu* GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+  QAction* OptrionsMenu = GameMenu->addAction(QStringLiteral("&Options..."));
+  OptrionsMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(OptrionsMenu, &QAction::triggered, this, [this] { game_.OptrionsMenu_Click(); });
+  QAction* HighScoreMenu = GameMenu->addAction(QStringLiteral("High &Scores..."));
+  HighScoreMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(HighScoreMenu, &QAction::triggered, this, [this] { game_.HighScoreMenu_Click(); });
+  GameMenu->addSeparator()->setObjectName(QStringLiteral("Divider1"));
+  QAction* QuitMenu = GameMenu->addAction(QStringLiteral("&Quit"));
+  QuitMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(QuitMenu, &QAction::triggered, this, [this] { game_.QuitMenu_Click(); });
+  QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+  QAction* AboutMenu = HelpMenu->addAction(QStringLiteral("&About Coilquest..."));
+  AboutMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(AboutMenu, &QAction::triggered, this, [this] { game_.AboutMenu_Click(); });
+  GameMenu->setObjectName(QStringLiteral("GameMenu"));
+  HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+  OptrionsMenu->setObjectName(QStringLiteral("OptrionsMenu"));
+  HighScoreMenu->setObjectName(QStringLiteral("HighScoreMenu"));
+  QuitMenu->setObjectName(QStringLiteral("QuitMenu"));
+  AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
+
+  // Client area 10530 x 8445 twips below the menu bar, centred on the screen.
+  const QSize client(PixelsX(this, 10530), PixelsY(this, 8445));
+  resize(client.width(), client.height() + menuBar()->sizeHint().height());
+  if (const QScreen* screen = this->screen()) {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  game_.Form_Load();
+}
+
+float GameWindow::Width() const { return ToSingle(frameGeometry().width() * TwipsPerPixelX(this)); }
+float GameWindow::Height() const { return ToSingle(frameGeometry().height() * TwipsPerPixelY(this)); }
+
+std::string GameWindow::ScoreCaption() const { return ScoreLabel->text().toStdString(); }
+
+void GameWindow::SetScoreCaption(const std::string& caption) {
+  const QString text = QString::fromStdString(caption);
+  if (text == ScoreLabel->text()) return;
+  ScoreLabel->setText(text);
+  ScoreLabel->adjustSize();  // the label sizes itself to its text
+}
+
+float GameWindow::ScoreLabelTop() const { return ToSingle(ScoreLabel->y() * TwipsPerPixelY(this)); }
+
+void GameWindow::SetScoreLabelTop(float top) { ScoreLabel->move(ScoreLabel->x(), PixelsY(this, top)); }
+
+float GameWindow::ScoreLabelHeight() const { return ToSingle(ScoreLabel->height() * TwipsPerPixelY(this)); }
+
+int16_t GameWindow::VirtualKey(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return int16_t(qtKey);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return int16_t(qtKey);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return int16_t(112 + (qtKey - Qt::Key_F1));
+  switch (qtKey) {
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;  // still a key: after a game it starts the next one
+  }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers m = event->modifiers();
+  const int16_t shift = int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                                (m & Qt::AltModifier ? 4 : 0));
+  // Every auto-repeat counts as a press of its own.
+  game_.Form_KeyDown(VirtualKey(event->key()), shift);
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  game_.Form_Resize();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  game_.Form_Unload();
+}
+
+}  // namespace snake

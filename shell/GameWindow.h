@@ -1,0 +1,44 @@
+// The main window: the play field with its shapes and score line, the menus, and the events it hands
+// to the game logic.
+#pragma once
+#include <QLabel>
+#include <QMainWindow>
+
+#include "engine/Game.h"
+#include "shell/ShapeView.h"
+
+namespace snake {
+
+class GameWindow : public QMainWindow, public GameView {
+  Q_OBJECT
+ public:
+  GameWindow(Module1& globals, Platform& platform, Windows& windows);
+
+  Game& logic() { return game_; }
+  QLabel* scoreLabel() const { return ScoreLabel; }
+  ShapeView* playField() const { return field_; }
+
+  // Virtual-key code of a key event: arrows 37 to 40, letters and digits their ASCII codes.
+  static int16_t VirtualKey(int qtKey);
+
+  float Width() const override;
+  float Height() const override;
+  ShapeCanvas* Canvas() override { return field_; }
+  std::string ScoreCaption() const override;
+  void SetScoreCaption(const std::string& caption) override;
+  float ScoreLabelTop() const override;
+  void SetScoreLabelTop(float top) override;
+  float ScoreLabelHeight() const override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ShapeView* field_;
+  QLabel* ScoreLabel;
+  Game game_;  // after the play field: its shapes are drawn there
+};
+
+}  // namespace snake

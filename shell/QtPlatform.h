@@ -1,0 +1,41 @@
+// The platform operations on Qt: the event pump that sleeps between events, a monotonic clock, the
+// generator, the beep, the name prompt and the per-user store.
+#pragma once
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "shell/Platform.h"
+
+namespace snake {
+
+class SettingsStore;
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  void PumpEvents(double mayBlockSeconds) override;
+  double ClockSeconds() override;
+  float RandomUnit() override;
+  void SeedRandom() override;
+  void Beep() override;
+  std::string PromptForText(const std::string& prompt, const std::string& title,
+                            const std::string& defaultText) override;
+  std::string ReadSetting(const std::string& application, const std::string& section, const std::string& key,
+                          const std::string& defaultValue) override;
+  void WriteSetting(const std::string& application, const std::string& section, const std::string& key,
+                    const std::string& value) override;
+  void FlushSettings() override;
+  [[noreturn]] void EndProgram() override;
+
+ private:
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::mt19937 generator_;
+  QTimer wakeUp_;
+  std::unique_ptr<SettingsStore> store_;
+};
+
+}  // namespace snake

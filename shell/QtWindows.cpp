@@ -1,0 +1,122 @@
+#include "shell/QtWindows.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "options/OptionsWindow.h"
+#include "scores/HighScoresWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/GameWindow.h"
+
+namespace snake {
+
+QtWindows::QtWindows(Module1& globals, Platform& platform) : globals_(globals), platform_(platform) {
+  qApp->installEventFilter(this);
+}
+
+QtWindows::~QtWindows() {
+  qApp->removeEventFilter(this);
+  for (QWidget* w : {Widget(FormId::About), Widget(FormId::HighScores), Widget(FormId::Options),
+                     Widget(FormId::Game)})
+    delete w;
+}
+
+void QtWindows::Start() {
+  Create(FormId::Game);
+  game_->show();
+}
+
+QWidget* QtWindows::Widget(FormId form) const {
+  switch (form) {
+    case FormId::About: return about_;
+    case FormId::HighScores: return highScores_;
+    case FormId::Options: return options_;
+    case FormId::Game: return game_;
+  }
+  return nullptr;
+}
+
+QWidget* QtWindows::Create(FormId form) {
+  if (QWidget* existing = Widget(form)) return existing;
+  switch (form) {
+    case FormId::About:
+      // Its Form_Load runs in the constructor: creation loads it.
+      about_ = new AboutWindow();
+      return about_;
+    case FormId::HighScores:
+      highScores_ = new HighScoresWindow();
+      return highScores_;
+    case FormId::Options:
+      options_ = new OptionsWindow(globals_, platform_, *this);
+      // Registered before its Form_Load, which pumps events: uses from inside find the window loaded.
+      options_->logic().Form_Load();
+      return options_;
+    case FormId::Game:
+      game_ = new GameWindow(globals_, platform_, *this);
+      return game_;
+  }
+  return nullptr;
+}
+
+Options& QtWindows::OptionsForm() {
+  Create(FormId::Options);
+  return options_->logic();
+}
+
+Game& QtWindows::GameForm() {
+  Create(FormId::Game);
+  return game_->logic();
+}
+
+bool QtWindows::IsLoaded(FormId form) const { return Widget(form) != nullptr; }
+
+void QtWindows::Show(FormId form) {
+  QWidget* w = Create(form);
+  if (!w) return;  // an Options window unloaded while it loaded
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void QtWindows::Hide(FormId form) {
+  if (QWidget* w = Widget(form)) w->hide();
+}
+
+void QtWindows::Unload(FormId form) {
+  QWidget* w = Widget(form);
+  if (!w) return;
+  w->hide();
+  // Its handlers or loops may still be on the stack: the object goes once control is back in the
+  // main loop. Until then it is no longer one of the program's windows.
+  switch (form) {
+    case FormId::About: about_ = nullptr; break;
+    case FormId::HighScores: highScores_ = nullptr; break;
+    case FormId::Options: options_ = nullptr; break;
+    case FormId::Game: game_ = nullptr; break;
+  }
+  w->deleteLater();
+}
+
+void QtWindows::ShowHighScores(const HighScoreArray& table) {
+  static_cast<HighScoresWindow*>(Create(FormId::HighScores))->Fill(table);
+  Show(FormId::HighScores);
+}
+
+bool QtWindows::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    const bool ours = w->isWindow() && (w == game_ || w == options_ || w == about_ || w == highScores_);
+    if (ours && w != lastActive_) {
+      lastActive_ = w;
+      // A later event, never inside the Show that caused it.
+      if (w == game_)
+        QMetaObject::invokeMethod(w, [this] { if (game_) game_->logic().Form_Activate(); }, Qt::QueuedConnection);
+      else if (w == options_)
+        QMetaObject::invokeMethod(w, [this] { if (options_) options_->logic().Form_Activate(); },
+                                  Qt::QueuedConnection);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace snake
