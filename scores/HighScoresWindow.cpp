@@ -1,0 +1,163 @@
+#include "scores/HighScoresWindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include "engine/Numbers.h"
+#include "shell/Icons.h"
+#include "shell/Twips.h"
+
+namespace snake {
+namespace {
+
+void Place(QWidget* control, double left, double top, double width, double height) {
+  const QWidget* form = control->window();
+  control->setGeometry(PixelsX(form, left), PixelsY(form, top), PixelsX(form, width), PixelsY(form, height));
+}
+
+// ListIndex = -1: no row selected and none current.
+void ClearListIndex(QListWidget* list) {
+  list->setCurrentRow(-1);
+  list->clearSelection();
+}
+
+// The two lists stand side by side row for row, so all ten rows must show without scrolling either
+// list: the font shrinks from the default until they do.
+void FitTenRows(QListWidget* list) {
+  list->setUniformItemSizes(true);
+  list->addItem(QStringLiteral("Quorl 0"));
+  const int room = list->height() - 2 * list->frameWidth();
+  QFont font = list->font();
+  for (int pixels = QFontInfo(font).pixelSize(); list->sizeHintForRow(0) * 10 > room && pixels > 6;) {
+    font.setPixelSize(--pixels);
+    list->setFont(font);
+  }
+  list->clear();
+}
+
+}  // namespace
+
+HighScoresWindow::HighScoresWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("HighScores"));
+  setWindowTitle(QStringLiteral("High Scores"));
+  setWindowIcon(WindowIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, LongColor(Rgb(0, 255, 255)));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFixedSize(PixelsX(this, 4680), PixelsY(this, 3195));
+
+  // Created in tab order: Back first, so it takes the focus when the window opens.
+  BackButton = new QPushButton(QStringLiteral("Back"), this);
+  BackButton->setObjectName(QStringLiteral("BackButton"));
+  BackButton->setAutoDefault(false);
+  BackButton->setDefault(false);
+  Place(BackButton, 3240, 2760, 1215, 375);
+  connect(BackButton, &QPushButton::clicked, this, &HighScoresWindow::BackButton_Click);
+
+  Label1 = new QLabel(QStringLiteral("Name:"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Place(Label1, 240, 240, 1095, 255);
+  Label2 = new QLabel(QStringLiteral("Score:"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Place(Label2, 3360, 240, 1215, 255);
+  for (QLabel* label : {Label1, Label2}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  NamesBox = new QListWidget(this);
+  NamesBox->setObjectName(QStringLiteral("NamesBox"));
+  Place(NamesBox, 240, 480, 3135, 1980);
+  ScoresBox = new QListWidget(this);
+  ScoresBox->setObjectName(QStringLiteral("ScoresBox"));
+  Place(ScoresBox, 3360, 480, 975, 1980);
+  for (QListWidget* list : {NamesBox, ScoresBox}) {
+    QPalette listPalette = list->palette();
+    listPalette.setColor(QPalette::Base, LongColor(Rgb(192, 255, 255)));
+    list->setPalette(listPalette);
+    list->setSortingEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setDragEnabled(false);
+    list->viewport()->installEventFilter(this);
+    FitTenRows(list);
+  }
+
+  setTabOrder(BackButton, NamesBox);
+  setTabOrder(NamesBox, ScoresBox);
+  BackButton->setFocus();
+
+  if (const QScreen* screen = this->screen()) {
+    QRect frame = rect();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void HighScoresWindow::Fill(const HighScoreArray& table) {
+  NamesBox->clear();
+  ScoresBox->clear();
+  for (int p = 1; p <= 10; ++p) {
+    NamesBox->addItem(QString::fromStdString(table[p].Name));
+    auto* score = new QListWidgetItem(QString::fromStdString(DecimalText(table[p].Score)));
+    score->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ScoresBox->addItem(score);
+  }
+}
+
+void HighScoresWindow::BackButton_Click() { hide(); }
+
+void HighScoresWindow::NamesBox_MouseDown() {
+  BackButton->setFocus();
+  ClearListIndex(NamesBox);
+}
+
+void HighScoresWindow::NamesBox_MouseUp() {
+  BackButton->setFocus();
+  ClearListIndex(NamesBox);
+}
+
+void HighScoresWindow::ScoresBox_MouseDown() {
+  BackButton->setFocus();
+  ClearListIndex(ScoresBox);
+}
+
+void HighScoresWindow::ScoresBox_MouseUp() {
+  BackButton->setFocus();
+  ClearListIndex(ScoresBox);
+}
+
+bool HighScoresWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool down = event->type() == QEvent::MouseButtonPress;
+  const bool up = event->type() == QEvent::MouseButtonRelease;
+  QListWidget* list = watched == NamesBox->viewport()   ? NamesBox
+                      : watched == ScoresBox->viewport() ? ScoresBox
+                                                         : nullptr;
+  if (!list || (!down && !up) || forwarding_) return QWidget::eventFilter(watched, event);
+
+  // The list takes the press first (it selects the row under the pointer, as any list does); the
+  // handler then undoes that, so the player never sees a row selected.
+  {
+    const QScopedValueRollback guard(forwarding_, true);
+    QCoreApplication::sendEvent(watched, event);
+  }
+  event->accept();
+  if (list == NamesBox)
+    down ? NamesBox_MouseDown() : NamesBox_MouseUp();
+  else
+    down ? ScoresBox_MouseDown() : ScoresBox_MouseUp();
+  return true;
+}
+
+void HighScoresWindow::showEvent(QShowEvent* event) {
+  BackButton->setFocus();
+  QWidget::showEvent(event);
+}
+
+}  // namespace snake

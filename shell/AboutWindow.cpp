@@ -1,0 +1,124 @@
+#include "shell/AboutWindow.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "engine/Numbers.h"
+#include "shell/Icons.h"
+#include "shell/Twips.h"
+
+namespace snake {
+namespace {
+
+void Place(QWidget* control, double left, double top, double width, double height) {
+  const QWidget* form = control->window();
+  control->setGeometry(PixelsX(form, left), PixelsY(form, top), PixelsX(form, width), PixelsY(form, height));
+}
+
+QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, bool blackText) {
+  auto* label = new QLabel(text, form);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  if (blackText) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, LongColor(Rgb(0, 0, 0)));
+    label->setPalette(palette);
+  }
+  return label;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Line1{QPointF(360, 2880), QPointF(5280, 2880), LongColor(Rgb(255, 128, 0))} {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About Coilquest"));
+  setWindowIcon(WindowIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, LongColor(Rgb(192, 0, 0)));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFixedSize(PixelsX(this, 5730), PixelsY(this, 3780));
+  setCursor(PointerA());
+
+  // Created first: first in the tab order, so it has the focus when the window opens.
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  Place(cmdOK, 4245, 3240, 1260, 345);
+  connect(cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
+
+  picIcon = new QLabel(this);
+  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picIcon->setLineWidth(2);
+  picIcon->setPixmap(WindowIconPicture());
+  picIcon->setCursor(PointerB());
+  picIcon->move(PixelsX(this, 240), PixelsY(this, 240));
+  picIcon->adjustSize();  // fits its picture, as a picture box does
+
+  Coilquest = MakeLabel(this, "Coilquest", QStringLiteral("Snake by Quorl Brackle"), true);
+  Place(Coilquest, 1050, 240, 3885, 480);
+  lblVersion = MakeLabel(this, "lblVersion", QString(), false);
+  Place(lblVersion, 1050, 600, 3885, 225);
+  lblDescription = MakeLabel(this, "lblDescription", DescriptionText(), true);
+  Place(lblDescription, 1050, 840, 4605, 2010);
+  lblDisclaimer = MakeLabel(this, "lblDisclaimer",
+                            QStringLiteral("Warning: ... blah blah blah; use at your own risk."), true);
+  Place(lblDisclaimer, 240, 3120, 3870, 825);
+
+  cmdOK->setFocus();
+  if (const QScreen* screen = this->screen()) {
+    QRect frame = rect();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+
+  // Creating the window loads it.
+  Form_Load();
+}
+
+QString AboutWindow::DescriptionText() {
+  return QStringLiteral(
+             "An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware please give "
+             "it to all your friends and look out for my other games that are a hell of a lot better.") +
+         QStringLiteral(" Send comments and ideas to the author through the game's project page.") +
+         QString(160, QLatin1Char(' ')) +
+         QStringLiteral(
+             "You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your "
+             "score is calculated from the options you choose and the number of chunks you manage to give "
+             "your snake.");
+}
+
+QString AboutWindow::VersionText() {
+  return QString::fromStdString(DecimalText(SNAKE_VERSION_MAJOR) + "." + DecimalText(SNAKE_VERSION_MINOR) +
+                                "." + DecimalText(SNAKE_VERSION_PATCH));
+}
+
+QString AboutWindow::versionText() const { return lblVersion->text(); }
+
+QString AboutWindow::descriptionText() const { return lblDescription->text(); }
+
+void AboutWindow::Form_Load() { lblVersion->setText(VersionText()); }
+
+void AboutWindow::cmdOK_Click() { hide(); }
+
+void AboutWindow::reject() { cmdOK->click(); }
+
+void AboutWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(Line1.colour, 0));
+  painter.drawLine(QPoint(PixelsX(this, Line1.from.x()), PixelsY(this, Line1.from.y())),
+                   QPoint(PixelsX(this, Line1.to.x()), PixelsY(this, Line1.to.y())));
+}
+
+}  // namespace snake

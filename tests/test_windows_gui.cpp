@@ -1,0 +1,346 @@
+// The High Scores and About windows on real widgets, and the program's pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+
+#include "scores/HighScoresWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/Icons.h"
+#include "shell/Twips.h"
+
+namespace snake {
+namespace {
+
+void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int r = 0; r < list->count(); ++r) rows << list->item(r)->text();
+  return rows;
+}
+
+HighScoreArray FirstRunTable() {
+  HighScoreArray table{};
+  table[0] = {"only ends the ranking", 99999, 0};
+  for (int p = 1; p <= 10; ++p) table[p] = {"Quorl", 0, p};
+  return table;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// High Scores
+
+class HighScoresWindowTest : public ::testing::Test {
+ protected:
+  QPointer<HighScoresWindow> window = new HighScoresWindow();
+  void TearDown() override { delete window.data(); }
+};
+
+TEST_F(HighScoresWindowTest, FirstRunListsTenQuorlsScoringZeroRightAligned) {
+  window->Fill(FirstRunTable());
+  EXPECT_EQ(Rows(window->NamesBox), QStringList(10, QStringLiteral("Quorl")));
+  EXPECT_EQ(Rows(window->ScoresBox), QStringList(10, QStringLiteral("0")));
+  for (int r = 0; r < 10; ++r)
+    EXPECT_TRUE(window->ScoresBox->item(r)->textAlignment() & Qt::AlignRight) << "row " << r;
+}
+
+TEST_F(HighScoresWindowTest, RefillReplacesEveryRowPositionByPosition) {
+  window->Fill(FirstRunTable());
+  HighScoreArray table = FirstRunTable();
+  table[1] = {"Zo\xC3\xAB", 2147483647, 1};
+  table[2] = {"", 1500, 2};  // a player who gave no name
+  table[3] = {"  spaced  ", 34, 3};
+  table[10] = {"Last", -7, 10};
+  window->Fill(table);
+  window->Fill(table);
+
+  const QStringList names = Rows(window->NamesBox), scores = Rows(window->ScoresBox);
+  ASSERT_EQ(names.size(), 10);
+  ASSERT_EQ(scores.size(), 10);
+  EXPECT_EQ(names[0], QStringLiteral("Zo\u00EB"));
+  EXPECT_EQ(scores[0], QStringLiteral("2147483647"));
+  EXPECT_EQ(names[1], QString());
+  EXPECT_EQ(scores[1], QStringLiteral("1500"));
+  EXPECT_EQ(names[2], QStringLiteral("  spaced  "));
+  EXPECT_EQ(names[9], QStringLiteral("Last"));
+  EXPECT_EQ(scores[9], QStringLiteral("-7"));
+  EXPECT_FALSE(names.contains(QStringLiteral("only ends the ranking")));
+}
+
+TEST_F(HighScoresWindowTest, AllTenRowsShowWithoutScrolling) {
+  window->Fill(FirstRunTable());
+  ShowActive(window);
+  for (QListWidget* list : {window->NamesBox, window->ScoresBox}) {
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(9))))
+        << list->objectName().toStdString();
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << list->objectName().toStdString();
+  }
+}
+
+struct ListPress {
+  const char* list;
+  bool onRow;  // a row, or the empty part below the rows
+};
+
+class HighScoresPress : public HighScoresWindowTest, public ::testing::WithParamInterface<ListPress> {};
+
+TEST_P(HighScoresPress, LeavesNoRowSelectedAndTheFocusOnBack) {
+  window->Fill(FirstRunTable());
+  ShowActive(window);
+  QListWidget* list = window->findChild<QListWidget*>(QString::fromLatin1(GetParam().list));
+  QListWidget* other = list == window->NamesBox ? window->ScoresBox : window->NamesBox;
+  other->setCurrentRow(4);
+  list->setFocus();
+  ASSERT_TRUE(list->hasFocus());
+
+  const QPoint at = GetParam().onRow
+                        ? list->visualItemRect(list->item(2)).center()
+                        : QPoint(list->viewport()->width() / 2, list->visualItemRect(list->item(9)).bottom() + 2);
+  ASSERT_EQ(list->indexAt(at).isValid(), GetParam().onRow);
+
+  QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(list->currentRow(), -1);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_TRUE(window->BackButton->hasFocus());
+
+  list->setFocus();
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(list->currentRow(), -1);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_TRUE(window->BackButton->hasFocus());
+
+  // Each handler minds its own list only.
+  EXPECT_EQ(other->currentRow(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HighScoresPress,
+                         ::testing::Values(ListPress{"NamesBox", true}, ListPress{"NamesBox", false},
+                                           ListPress{"ScoresBox", true}, ListPress{"ScoresBox", false}));
+
+TEST_F(HighScoresWindowTest, OpensWithBackFocusedAndTabsThroughBothLists) {
+  ShowActive(window);
+  EXPECT_TRUE(window->BackButton->hasFocus());
+  const QList<QWidget*> order{window->NamesBox, window->ScoresBox, window->BackButton};
+  for (QWidget* next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+}
+
+TEST_F(HighScoresWindowTest, IsAFixedToolWindowOfItsSizeWithoutMinimizeOrMaximize) {
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);  // kept out of the taskbar
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->size(), QSize(PixelsX(window, 4680), PixelsY(window, 3195)));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("High Scores"));
+  EXPECT_FALSE(window->BackButton->isDefault() || window->BackButton->autoDefault());
+}
+
+TEST_F(HighScoresWindowTest, BackHidesAndKeepsTheListsWhileTheCloseButtonDestroys) {
+  window->Fill(FirstRunTable());
+  ShowActive(window);
+  QTest::mouseClick(window->BackButton, Qt::LeftButton);
+  RunDeferredDeletes();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->NamesBox->count(), 10);
+
+  ShowActive(window);
+  window->close();
+  RunDeferredDeletes();
+  EXPECT_TRUE(window.isNull());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// About
+
+const QString kWhatItIs = QStringLiteral(
+    "An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware please give it to "
+    "all your friends and look out for my other games that are a hell of a lot better.");
+const QString kHowToPlay = QStringLiteral(
+    "You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your score is "
+    "calculated from the options you choose and the number of chunks you manage to give your snake.");
+
+TEST(AboutWindowText, DescriptionIsItsFourPiecesWithExactly160BlanksBeforeTheInstructions) {
+  const QString text = AboutWindow::DescriptionText();
+  ASSERT_TRUE(text.startsWith(kWhatItIs + QLatin1Char(' ')));
+  ASSERT_TRUE(text.endsWith(kHowToPlay));
+  const QString between = text.mid(kWhatItIs.size() + 1, text.size() - kWhatItIs.size() - 1 - kHowToPlay.size());
+  const QString contact = between.chopped(160);
+  EXPECT_EQ(between.right(160), QString(160, QLatin1Char(' ')));
+  ASSERT_FALSE(contact.isEmpty());
+  EXPECT_NE(contact.front(), QLatin1Char(' '));  // one blank after the first piece, not more
+  EXPECT_NE(contact.back(), QLatin1Char(' '));   // so the run is exactly 160
+  EXPECT_TRUE(contact.endsWith(QLatin1Char('.')));
+  EXPECT_FALSE(text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')));
+  EXPECT_FALSE(contact.contains(QLatin1Char('@')) || contact.contains(QStringLiteral("http")));
+
+  AboutWindow window;
+  EXPECT_EQ(window.descriptionText(), text);
+}
+
+class AboutWindowTest : public ::testing::Test {
+ protected:
+  QPointer<AboutWindow> window = new AboutWindow();
+  void TearDown() override { delete window.data(); }
+};
+
+TEST_F(AboutWindowTest, VersionIsInPlaceBeforeTheWindowIsFirstSeen) {
+  EXPECT_EQ(window->versionText(), QStringLiteral("1.1.5"));
+  ShowActive(window);
+  EXPECT_EQ(window->lblVersion->text(), QStringLiteral("1.1.5"));
+}
+
+struct Dismissal {
+  const char* name;
+  Qt::Key key;  // Qt::Key_unknown: a click on OK
+};
+
+class AboutDismissal : public AboutWindowTest, public ::testing::WithParamInterface<Dismissal> {};
+
+TEST_P(AboutDismissal, HidesTheWindowAndKeepsIt) {
+  ShowActive(window);
+  ASSERT_TRUE(window->cmdOK->hasFocus());
+  if (GetParam().key == Qt::Key_unknown)
+    QTest::mouseClick(window->cmdOK, Qt::LeftButton);
+  else
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+  RunDeferredDeletes();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_FALSE(window->isVisible());
+
+  // Shown again it is the same window, not loaded afresh.
+  window->lblVersion->setText(QStringLiteral("kept"));
+  ShowActive(window);
+  EXPECT_EQ(window->versionText(), QStringLiteral("kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AboutDismissal,
+                         ::testing::Values(Dismissal{"Esc", Qt::Key_Escape}, Dismissal{"Return", Qt::Key_Return},
+                                           Dismissal{"Enter", Qt::Key_Enter},
+                                           Dismissal{"OK", Qt::Key_unknown}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AboutWindowTest, CloseButtonDestroysItAndTheNextOneLoadsAgain) {
+  ShowActive(window);
+  window->close();
+  RunDeferredDeletes();
+  ASSERT_TRUE(window.isNull());
+
+  window = new AboutWindow();
+  EXPECT_EQ(window->versionText(), QStringLiteral("1.1.5"));
+}
+
+TEST_F(AboutWindowTest, IsAFixedToolDialogWithTheIconTheLineAndBothPointers) {
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window->size(), QSize(PixelsX(window, 5730), PixelsY(window, 3780)));
+  EXPECT_FALSE(window->isModal());
+
+  EXPECT_EQ(window->picIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+            WindowIconImage().convertToFormat(QImage::Format_ARGB32));
+  const auto pointerOf = [](const QWidget* w) {
+    return w->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  EXPECT_EQ(pointerOf(window), PointerImage(PointerPicture::A, 32).convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(pointerOf(window->picIcon), PointerImage(PointerPicture::B, 32).convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(pointerOf(window->lblDescription), pointerOf(window));
+
+  // The orange line across the red window, where the layout puts it.
+  const QImage shot = window->grab().toImage();
+  const int y = PixelsY(window, 2880), x = PixelsX(window, 2000);
+  EXPECT_EQ(shot.pixelColor(x, y), QColor(255, 128, 0));
+  EXPECT_EQ(shot.pixelColor(x, y - 2), QColor(192, 0, 0));
+  EXPECT_EQ(shot.pixelColor(PixelsX(window, 5500), y), QColor(192, 0, 0));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pictures
+
+struct Picture {
+  const char* name;
+  QImage (*make)();  // made inside the test: after the application exists
+  int size;
+  int colours;
+};
+
+class PictureDepth : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(PictureDepth, HasItsSizeAndColourTableAndUsesOnlyThatTable) {
+  const QImage image = GetParam().make();
+  EXPECT_EQ(image.size(), QSize(GetParam().size, GetParam().size));
+  EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+  EXPECT_EQ(image.colorCount(), GetParam().colours);
+  QSet<int> used;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) used.insert(image.pixelIndex(x, y));
+  for (int index : used) EXPECT_LT(index, GetParam().colours);
+  // A picture with see-through corners and something drawn on it.
+  EXPECT_EQ(qAlpha(image.color(0)), 0);
+  EXPECT_TRUE(used.contains(0));
+  EXPECT_GE(used.size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PictureDepth,
+    ::testing::Values(Picture{"WindowIcon", [] { return WindowIconImage(); }, 32, 256},
+                      Picture{"PointerA32", [] { return PointerImage(PointerPicture::A, 32); }, 32, 16},
+                      Picture{"PointerA16", [] { return PointerImage(PointerPicture::A, 16); }, 16, 16},
+                      Picture{"PointerB32", [] { return PointerImage(PointerPicture::B, 32); }, 32, 16},
+                      Picture{"PointerB16", [] { return PointerImage(PointerPicture::B, 16); }, 16, 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+int DistinctIndices(const QImage& image) {
+  QSet<int> used;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) used.insert(image.pixelIndex(x, y));
+  return static_cast<int>(used.size());
+}
+
+TEST(Pictures, IconNeedsMoreThanSixteenColoursAndMatchesItsLargeRendering) {
+  EXPECT_GT(DistinctIndices(WindowIconImage()), 16);
+  EXPECT_EQ(WindowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  EXPECT_EQ(WindowIconPicture().size(), QSize(32, 32));
+
+  const QImage large = LargeIconImage(256);
+  ASSERT_EQ(large.size(), QSize(256, 256));
+  const QImage small = large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+  const QImage icon = WindowIconImage().convertToFormat(QImage::Format_ARGB32);
+  long difference = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const QRgb a = small.pixel(x, y), b = icon.pixel(x, y);
+      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+  EXPECT_LT(difference / (32 * 32 * 3), 8) << "the large rendering is not the icon's design";
+}
+
+TEST(Pictures, PointersAreTwoDifferentPicturesEachWithBothSizes) {
+  for (int size : {32, 16})
+    EXPECT_NE(PointerImage(PointerPicture::A, size), PointerImage(PointerPicture::B, size)) << size;
+  for (PointerPicture p : {PointerPicture::A, PointerPicture::B}) {
+    const QList<QSize> sizes = PointerIcon(p).availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)) && sizes.size() == 2);
+  }
+  EXPECT_EQ(PointerA().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(PointerA().hotSpot(), PointerHotSpot(PointerPicture::A));
+  EXPECT_EQ(PointerB().hotSpot(), PointerHotSpot(PointerPicture::B));
+}
+
+}  // namespace
+}  // namespace snake
