@@ -1,5 +1,6 @@
 #include "shell/AboutWindow.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -29,6 +30,15 @@ QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, bool bla
     label->setPalette(palette);
   }
   return label;
+}
+
+// Shrinks the font of a word-wrapped label until its whole text fits the label's box.
+void FitText(QLabel* label) {
+  QFont font = label->font();
+  for (int pixels = QFontInfo(font).pixelSize(); label->heightForWidth(label->width()) > label->height() && pixels > 6;) {
+    font.setPixelSize(--pixels);
+    label->setFont(font);
+  }
 }
 
 }  // namespace
@@ -71,6 +81,8 @@ AboutWindow::AboutWindow(QWidget* parent)
   Place(lblVersion, 1050, 600, 3885, 225);
   lblDescription = MakeLabel(this, "lblDescription", DescriptionText(), true);
   Place(lblDescription, 1050, 840, 4605, 2010);
+  // Laid out for a smaller system font than most desktops use today: the instructions must not be cut off.
+  FitText(lblDescription);
   lblDisclaimer = MakeLabel(this, "lblDisclaimer",
                             QStringLiteral("Warning: ... blah blah blah; use at your own risk."), true);
   Place(lblDisclaimer, 240, 3120, 3870, 825);

@@ -195,27 +195,28 @@ const QList<QRgb>& PointerPalette() {
 QColor Ink(int entry) { return QColor::fromRgb(PointerPalette()[entry - 1]); }
 enum Inks { kBlack = 1, kWhite, kDarkGreen, kGreen, kLightGreen, kYellow, kRed, kNavy, kCyan, kTeal };
 
-// A: an arrow shaped like a snake's head and neck, its tip the nose.
+// A: an arrow shaped like a snake's head and neck, its tip the nose. Even coordinates: the 16 x 16
+// image lands on whole pixels too.
 void DrawPointerA(QPainter& p) {
-  const QPolygonF arrow{{1, 1}, {1, 23}, {6, 18}, {10, 28}, {14, 26}, {10, 17}, {17, 17}};
-  p.setPen(QPen(Ink(kBlack), 1.0));
+  const QPolygonF arrow{{0, 0}, {0, 22}, {6, 16}, {10, 26}, {14, 24}, {10, 16}, {16, 16}};
+  p.setPen(QPen(Ink(kBlack), 0));  // one pixel at either size
   p.setBrush(Ink(kGreen));
   p.drawPolygon(arrow);
   p.setPen(Qt::NoPen);
   p.setBrush(Ink(kYellow));
-  p.drawPolygon(QPolygonF{{3, 8}, {3, 18}, {5, 16}, {9, 25}, {11, 24}, {7, 15}});
+  p.drawPolygon(QPolygonF{{2, 8}, {2, 18}, {6, 14}, {10, 22}, {12, 22}, {8, 14}});
   p.setBrush(Ink(kDarkGreen));
-  for (const QPointF& scale : {QPointF(5, 11), QPointF(8, 13), QPointF(11, 15), QPointF(3, 19)})
+  for (const QPointF& scale : {QPointF(4, 10), QPointF(8, 12), QPointF(10, 14)})
     p.drawRect(QRectF(scale, QSizeF(2, 2)));
   p.setBrush(Ink(kWhite));
-  p.drawRect(QRectF(3, 4, 3, 3));
+  p.drawRect(QRectF(2, 4, 4, 4));
   p.setBrush(Ink(kBlack));
-  p.drawRect(QRectF(4, 5, 2, 2));
+  p.drawRect(QRectF(4, 4, 2, 2));
 }
 
 // B: a food ball in cross hairs, for aiming at the picture.
 void DrawPointerB(QPainter& p) {
-  p.setPen(QPen(Ink(kNavy), 1.0));
+  p.setPen(QPen(Ink(kNavy), 0));
   p.setBrush(Ink(kTeal));
   p.drawEllipse(QRectF(6, 6, 19, 19));
   p.setPen(Qt::NoPen);
@@ -277,7 +278,7 @@ QIcon PointerIcon(PointerPicture picture) {
 }
 
 QPoint PointerHotSpot(PointerPicture picture) {
-  return picture == PointerPicture::A ? QPoint(1, 1) : QPoint(16, 16);
+  return picture == PointerPicture::A ? QPoint(0, 0) : QPoint(16, 16);
 }
 
 QCursor PointerA() {
