@@ -1,12 +1,14 @@
 #include "scores/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -30,18 +32,52 @@ std::unique_ptr<QSettings> OpenStore(const std::string& application) {
   return settings;
 }
 
-// Qt keeps a parsed file in a process-wide cache and reports a parse failure only to the first reader,
-// so whether the file parses is asked of a private copy.
-bool FailsToParse(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (bytes.isEmpty()) return false;
-  QTemporaryFile copy(QDir::tempPath() + "/snake-store-check-XXXXXX.conf");
-  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) return false;
-  QSettings probe(copy.fileName(), QSettings::IniFormat);
-  return probe.status() == QSettings::FormatError;
+// The file's identity on disk: every save replaces the file, so a new inode tells that it changed even
+// within one clock tick.
+std::string FileIdentity(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) + ':' +
+         std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
+         std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec);
 }
+
+}  // namespace
+
+// Reads parse a private copy of the file. Qt keeps one parsed copy per file for the whole process: it
+// notices a change only by size and time, it reports a parse failure to the first reader alone, it keeps
+// the values of a save that failed as if they were stored, and it retries such a save from any later
+// reader. A private copy shows exactly what the file holds.
+void SettingsStore::Snapshot::Load(const QString& file) {
+  const std::string now = FileIdentity(file);
+  if (!now.empty() && now == identity && file == path) return;
+  path = file;
+  identity = now;
+  status = QSettings::NoError;
+  values.clear();
+  if (now.empty()) return;  // no file yet: every key is missing
+  QFile source(file);
+  if (!source.open(QIODevice::ReadOnly)) {
+    status = QSettings::AccessError;
+    identity.clear();
+    return;
+  }
+  const QByteArray bytes = source.readAll();
+  if (bytes.isEmpty()) return;
+  QTemporaryFile copy(QDir::tempPath() + "/snake-store-XXXXXX.conf");
+  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
+    status = QSettings::AccessError;
+    identity.clear();
+    return;
+  }
+  QSettings parsed(copy.fileName(), QSettings::IniFormat);
+  status = parsed.status();
+  // A file that does not parse is not trusted at all, not even the part before the damage.
+  if (status != QSettings::NoError) return;
+  for (const QString& key : parsed.allKeys()) values.insert(key, parsed.value(key));
+}
+
+namespace {
 
 QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -83,9 +119,9 @@ QString SettingsStore::FilePath(const std::string& application) { return OpenSto
 std::string SettingsStore::Read(const std::string& application, const std::string& section, const std::string& key,
                                 const std::string& defaultValue) {
   if (const auto it = pending_.find({application, section, key}); it != pending_.end()) return it->second;
-  // A new QSettings reads the file again whenever it changed on disk.
-  auto settings = OpenStore(application);
-  const QVariant value = settings->value(Q(section) + '/' + Q(key));
+  Snapshot& snapshot = snapshots_[application];
+  snapshot.Load(PathOf(application));
+  const QVariant value = snapshot.values.value(Q(section) + '/' + Q(key));
   if (!value.isValid()) return defaultValue;
   // A value edited by hand with a bare comma reads as a list; keep its text rather than nothing.
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ").toStdString();
@@ -110,13 +146,20 @@ void SettingsStore::Flush() {
 
 void SettingsStore::Save(const std::string& application,
                          const std::map<std::pair<std::string, std::string>, std::string>& values) {
-  const QString path = FilePath(application);
+  const QString path = PathOf(application);
   qint64 bytes = QFileInfo(path).size();
   for (const auto& [k, value] : values) bytes += qint64(k.first.size() + k.second.size() + 2 * value.size() + 8);
 
   QString why;
   if (!KeepDamagedFile(path, &why)) return ReportNotSaved(path, why);
 
+  {
+    // A run killed while saving can leave its lock file before writing who holds it; Qt would wait 30
+    // seconds for such a lock to go stale. No save holds the lock for long, so take it over sooner.
+    QLockFile lock(path + ".lock");
+    lock.setStaleLockTime(2000);
+    if (lock.tryLock(3000)) lock.unlock();
+  }
   auto settings = OpenStore(application);
   // The first reader of a damaged file gets FormatError, which would hide a failure of the save itself;
   // a second one gets the cached (empty) contents and a clean status.
@@ -130,24 +173,32 @@ void SettingsStore::Save(const std::string& application,
   toldNotSaved_ = false;
 }
 
+const QString& SettingsStore::PathOf(const std::string& application) {
+  // Asked once: opening the store to learn its path would already sync it.
+  auto it = paths_.find(application);
+  if (it == paths_.end()) it = paths_.emplace(application, FilePath(application)).first;
+  return it->second;
+}
+
 bool SettingsStore::KeepDamagedFile(const QString& path, QString* why) {
-  const QFileInfo info(path);
-  if (!info.exists() || !FailsToParse(path)) return true;
-  // The same damaged file is kept only once, however often a save then fails to replace it.
-  const QString identity =
-      path + '|' + QString::number(info.size()) + '|' + QString::number(info.lastModified().toMSecsSinceEpoch());
-  if (identity == keptDamaged_) return true;
+  Snapshot check;
+  check.Load(path);
+  if (check.status != QSettings::FormatError) return true;
 
   const QString stem = path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
   QString kept = stem;
   for (int n = 2; QFileInfo::exists(kept); ++n) kept = stem + '-' + QString::number(n);
+  // Moved aside rather than copied: the save then starts afresh instead of merging in what Qt could
+  // still make of the damaged text.
   QFile damaged(path);
-  if (!damaged.copy(kept)) {
-    *why = QString("the file is damaged and no copy of it could be kept (%1)").arg(damaged.errorString());
+  if (!damaged.rename(kept)) {
+    Snapshot again;
+    again.Load(path);
+    if (!QFileInfo::exists(path) || again.status != QSettings::FormatError) return true;  // another run did it
+    *why = QString("the file is damaged and could not be kept under another name (%1)").arg(damaged.errorString());
     return false;
   }
-  keptDamaged_ = identity;
-  tell_(QString("The high-score file %1 was damaged and could not be read.\nA copy of it has been kept as:\n%2")
+  tell_(QString("The high-score file %1 was damaged and could not be read.\nIt has been kept as:\n%2")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
   return true;
 }

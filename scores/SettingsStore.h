@@ -1,7 +1,10 @@
 // The per-user settings store behind the game's ReadSetting, WriteSetting and FlushSettings: QSettings in
 // the user's configuration folder. Faults never stop the game; the player hears about each one once.
 #pragma once
+#include <QHash>
+#include <QSettings>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,15 +33,27 @@ class SettingsStore {
  private:
   using Key = std::tuple<std::string, std::string, std::string>;  // application, section, key
 
+  // What the store file held when last looked at, and how to tell whether it changed since.
+  struct Snapshot {
+    QString path;
+    std::string identity;
+    QSettings::Status status = QSettings::NoError;
+    QHash<QString, QVariant> values;  // "section/key"
+    void Load(const QString& file);
+  };
+
+  const QString& PathOf(const std::string& application);
+
   void Save(const std::string& application, const std::map<std::pair<std::string, std::string>, std::string>& values);
-  // Keeps a copy of a store file that no longer parses before the save replaces it; false when no copy
-  // could be made, and then nothing may be saved over it.
+  // Moves a store file that no longer parses aside before the save replaces it; false when it could not
+  // be kept, and then nothing may be saved over it.
   bool KeepDamagedFile(const QString& path, QString* why);
   void ReportNotSaved(const QString& path, const QString& why);
 
   std::function<void(const QString&)> tell_;
   std::map<Key, std::string> pending_;
-  QString keptDamaged_;  // which damaged file was already kept
+  std::map<std::string, QString> paths_;
+  std::map<std::string, Snapshot> snapshots_;
   bool toldNotSaved_ = false;
 };
 
