@@ -127,7 +127,10 @@ TEST_P(HighScoresPress, LeavesNoRowSelectedAndTheFocusOnBack) {
 
 INSTANTIATE_TEST_SUITE_P(, HighScoresPress,
                          ::testing::Values(ListPress{"NamesBox", true}, ListPress{"NamesBox", false},
-                                           ListPress{"ScoresBox", true}, ListPress{"ScoresBox", false}));
+                                           ListPress{"ScoresBox", true}, ListPress{"ScoresBox", false}),
+                         [](const auto& info) {
+                           return std::string(info.param.list) + (info.param.onRow ? "Row" : "EmptyPart");
+                         });
 
 TEST_F(HighScoresWindowTest, OpensWithBackFocusedAndTabsThroughBothLists) {
   ShowActive(window);
