@@ -22,10 +22,13 @@ struct ScriptFinished {};
 class ScriptedPlatform : public Platform {
  public:
   double now = 0;
-  // A run stops (ScriptFinished) at its first pump after this time.
+  // A run stops (ScriptFinished) in the pump that takes the clock past this time.
   double timeLimit = 1e9;
   // How far the clock moves when a waiting loop pumps with nothing left to wait for.
   double minimumStep = 1e-4;
+  // How far the clock moves at each reading: lets loops that never pump (food placement) run out of time.
+  // A microsecond by default, so a test can't hang on a placement that never finds room.
+  double advancePerReading = 1e-6;
 
   std::deque<float> randoms;
   float randomWhenEmpty = 0.5f;
@@ -46,6 +49,7 @@ class ScriptedPlatform : public Platform {
   // Runs `action` inside the next pump.
   void Next(std::function<void()> action) { At(now, std::move(action)); }
   bool HasPendingEvents() const { return !events_.empty(); }
+  void DropEvents() { events_.clear(); }
 
   void PumpEvents(double mayBlockSeconds) override {
     ++pumps;
@@ -56,15 +60,16 @@ class ScriptedPlatform : public Platform {
       events_.pop_front();
       action();
     }
-    if (mayBlockSeconds > 0 || !events_.empty()) {
-      double step = std::max(mayBlockSeconds, minimumStep);
-      if (!events_.empty()) step = std::min(step, std::max(events_.front().at - now, 0.0));
-      now += step;
-    } else {
-      now += minimumStep;
-    }
+    double step = std::max(mayBlockSeconds, minimumStep);
+    if (!events_.empty()) step = std::min(step, std::max(events_.front().at - now, 0.0));
+    now += step;
+    if (now > timeLimit) throw ScriptFinished{};
   }
-  double ClockSeconds() override { return now; }
+  double ClockSeconds() override {
+    const double reading = now;
+    now += advancePerReading;
+    return reading;
+  }
   float RandomUnit() override {
     if (randoms.empty()) return randomWhenEmpty;
     const float r = randoms.front();

@@ -1,20 +1,390 @@
 // The game engine on the scripted platform: play field, game loop, steering and new games.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/Numbers.h"
 #include "tests/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {
 
+constexpr float kStep = 735;
+
+// A game ready to tick: the Options window exists, ticks last one second of the scripted clock.
+struct Engine : ::testing::Test {
+  ScriptedWindows w;
+  Game& game = *w.game;
+  Module1& g = w.globals;
+
+  Engine() {
+    w.LoadOptions();
+    g.TickDelay = 1000000;
+    game.GameOver = false;
+  }
+
+  // Lays the snake out as given, element i at cells[i] (twips), with `head` as the head.
+  void Snake(const std::vector<std::pair<float, float>>& cells, int32_t head) {
+    game.Snake.UnloadAllButFirst();
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) game.Snake.Load(int32_t(i));
+      game.Snake[int32_t(i)].Move(cells[i].first, cells[i].second);
+      game.Snake[int32_t(i)].SetVisible(true);
+    }
+    game.HeadIndex = head;
+  }
+  void Steer(int32_t x, int32_t y) { g.XMove = x, g.YMove = y; }
+
+  struct After {
+    float headLeft, headTop;
+    int32_t count, onField;
+    std::string caption;
+  };
+  // Runs the game loop; after[k] is the state once tick k has done its work. Stops after `ticks` ticks
+  // unless the game ends or the loop returns first.
+  std::vector<After> Run(int ticks) {
+    std::vector<After> after;
+    for (int k = 0; k < ticks; ++k)
+      w.platform.At(w.platform.now + k * 1.001 + 0.5, [&] {
+        const Shape& h = game.Snake[game.HeadIndex];
+        int32_t onField = 0;
+        for (const Shape& s : game.Snake) onField += s.Left() >= 0;
+        after.push_back({h.Left(), h.Top(), game.Snake.Count(), onField, w.gameView.caption});
+      });
+    w.platform.timeLimit = w.platform.now + (ticks - 1) * 1.001 + 0.7;
+    try {
+      game.GameLoop();
+    } catch (const ScriptFinished&) {
+    }
+    w.platform.DropEvents();  // a game that ended early leaves snapshots unrun
+    return after;
+  }
+};
+
+// The first new game waits inside its first read of the amount of food, where the hidden Options
+// window's preview pumps events; the game starts ticking at the second key, in the first key's direction.
 TEST(StartUp, FirstGameTicksFromTheSecondKeyInTheDirectionOfTheFirst) {
   ScriptedWindows w;
+  Game& game = *w.game;
   w.ActivateGame();
-  w.platform.At(1.0, [&] { w.game->Form_KeyDown(vbKeyRight, 0); });
-  w.platform.At(1.01, [&] { w.game->Form_KeyDown(vbKeyUp, 0); });
-  w.platform.timeLimit = 100;
-  EXPECT_THROW(w.platform.PumpEvents(0), ScriptFinished);  // the first pump delivers the activation
-  EXPECT_EQ(w.optionsLoads, 1);
+  float leftAtFirstKey = 0, leftBeforeSecondKey = 0, leftLater = 0;
+  int depthInGame = 0;
+  w.platform.At(1.0, [&] {
+    leftAtFirstKey = game.Snake[0].Left();
+    game.Form_KeyDown(vbKeyRight, 0);
+  });
+  w.platform.At(3.0, [&] {
+    leftBeforeSecondKey = game.Snake[0].Left();
+    game.Form_KeyDown(vbKeyDown, 0);  // nests the first game loop: this key steers only afterwards
+  });
+  w.platform.At(3.5, [&] { leftLater = game.Snake[0].Left(), depthInGame = w.globals.LoopDepth; });
+  w.platform.timeLimit = 3.6;
+  EXPECT_THROW(w.platform.PumpEvents(0), ScriptFinished);
+  EXPECT_EQ(w.optionsLoads, 1) << "the first new game created the Options window";
   EXPECT_EQ(w.globals.TickDelay, 141346);
+  EXPECT_FALSE(w.globals.StopPreview) << "the preview loop is still running below the game";
+  EXPECT_EQ(leftBeforeSecondKey, leftAtFirstKey) << "no tick before the second key";
+  EXPECT_GT(leftLater, leftBeforeSecondKey) << "ticking to the right";
+  EXPECT_EQ(w.globals.XMove, 735);
+  EXPECT_EQ(w.globals.YMove, 0);
+  EXPECT_EQ(depthInGame, 2) << "preview loop, then the game loop inside it";
+}
+
+TEST(Overlaps, StrictEdgesAndSymmetry) {
+  struct Case {
+    float aLeft, aTop, aSize, bLeft, bTop, bSize;
+    bool overlap;
+  } cases[] = {
+      {1000, 500, 735, 1735, 500, 735, false},  // side by side, one step apart
+      {1000, 500, 735, 1734, 500, 735, true},
+      {1000, 500, 735, 1000, 1235, 735, false},  // touching below
+      {1000, 500, 735, 1000, 1234, 735, true},
+      {1000, 500, 735, 1000, 500, 735, true},    // a shape against its own place
+      {0, 0, 255, 254, 254, 1, true},            // a small shape inside the corner
+      {0, 0, 255, 255, 255, 1, false},           // only the corners meet
+  };
+  for (const Case& c : cases) {
+    const Shape a(ShapeKind::Rectangle, c.aLeft, c.aTop, c.aSize, c.aSize, 0);
+    const Shape b(ShapeKind::Circle, c.bLeft, c.bTop, c.bSize, c.bSize, 0);
+    EXPECT_EQ(Game::Overlaps(a, b), c.overlap) << c.bLeft << "," << c.bTop;
+    EXPECT_EQ(Game::Overlaps(b, a), c.overlap) << "symmetry at " << c.bLeft << "," << c.bTop;
+  }
+}
+
+TEST(PlayField, StartStateAndResize) {
+  ScriptedWindows w;
+  Game& game = *w.game;
+  EXPECT_EQ(w.globals.StepSize, 735);
+  EXPECT_EQ(w.globals.TickDelay, 100000);
+  EXPECT_EQ(game.Snake.Count(), 1);
+  EXPECT_EQ(game.Food.Count(), 1);
+  EXPECT_EQ(game.Snake[0].FillColor(), Rgb(255, 255, 128));
+  EXPECT_EQ(game.Food[0].FillColor(), Rgb(128, 255, 255));
+  EXPECT_EQ(game.Food[0].Kind(), ShapeKind::Circle);
+  EXPECT_FALSE(game.GameOver || game.KeyThisTick || w.globals.OptionsOpen);
+  EXPECT_EQ(w.gameView.caption, "Welcome!");
+
+  w.gameView.height = 9000;
+  game.Form_Resize();
+  EXPECT_EQ(game.FieldBottom, 8500);
+  EXPECT_FLOAT_EQ(w.gameView.labelTop, 7935);
+  w.gameView.height = 9000.5f;  // halves go to the even neighbour
+  game.Form_Resize();
+  EXPECT_EQ(game.FieldBottom, 8500);
+  w.gameView.height = 4001.5f;
+  game.Form_Resize();
+  EXPECT_EQ(game.FieldBottom, 3502);
+}
+
+TEST_F(Engine, OneSegmentStandingStillTicksOnWithoutScore) {
+  Snake({{1470, 1470}}, 0);
+  Steer(0, 0);
+  const auto after = Run(5);
+  ASSERT_EQ(after.size(), 5u);
+  for (const auto& a : after) {
+    EXPECT_FLOAT_EQ(a.headLeft, 1470);
+    EXPECT_EQ(a.caption, "Welcome!");
+  }
+  EXPECT_FALSE(game.GameOver);
+}
+
+TEST_F(Engine, TwoSegmentsStandingStillEndTheGame) {
+  Snake({{1470, 1470}, {2205, 1470}}, 1);
+  Steer(0, 0);
+  EXPECT_TRUE(Run(5).empty());
+  EXPECT_TRUE(game.GameOver);
+  EXPECT_EQ(w.platform.writes, 20);  // the table was stored at the end of the game
+}
+
+TEST_F(Engine, WallsAreStrict) {
+  const float right = w.gameView.width;
+  const float bottom = float(game.FieldBottom);
+  struct Case {
+    const char* what;
+    float left, top;
+    int32_t x, y;
+    size_t ticksBeforeEnd;
+  } cases[] = {
+      {"right edge exactly on Width", right - 2 * kStep, 1470, 735, 0, 1},
+      {"one twip beyond Width", right - 2 * kStep + 1, 1470, 735, 0, 0},
+      {"lower edge exactly on FieldBottom", 1470, bottom - 2 * kStep, 0, 735, 1},
+      {"one twip below FieldBottom", 1470, bottom - 2 * kStep + 1, 0, 735, 0},
+      {"left edge exactly on 0", kStep, 1470, -735, 0, 1},
+      {"top edge exactly on 0", 1470, kStep, 0, -735, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.GameOver = false;
+    Snake({{c.left, c.top}}, 0);
+    Steer(c.x, c.y);
+    EXPECT_EQ(Run(3).size(), c.ticksBeforeEnd);
+    EXPECT_TRUE(game.GameOver);
+  }
+}
+
+TEST_F(Engine, ScoreLineShowsTheLengthAtTheStartOfTheTick) {
+  Snake({{1470, 1470}}, 0);
+  game.Food[0].Move(2205 + 240, 1470 + 240);  // under the next head
+  Steer(735, 0);
+  const auto after = Run(3);
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0].caption, "Score: 34");  // updated before the meal
+  EXPECT_EQ(after[0].count, 2);
+  EXPECT_EQ(after[1].caption, "Score: 67");
+  EXPECT_EQ(w.platform.beeps, 1);
+}
+
+// A snake of N segments moving right eats with element h as the new head: the snake on the field
+// grows in the (N - h)-th tick after the meal, when the parked segment's turn in the ring comes.
+TEST_F(Engine, GrowthWaitsForTheNewSegmentsTurnInTheRing) {
+  const int32_t n = 3;
+  for (int32_t h : {n - 1, 1, 0}) {
+    SCOPED_TRACE("eating head index " + std::to_string(h));
+    const int32_t before = (h - 1 + n) % n;  // the head before the meal's tick
+    std::vector<std::pair<float, float>> cells(n);
+    for (int32_t k = 0; k < n; ++k) cells[size_t((before - k + n) % n)] = {2940 - k * kStep, 1470};
+    game.GameOver = false;
+    Snake(cells, before);
+    game.Food[0].Move(3675 + 240, 1470 + 240);
+    w.platform.randoms.assign({0.99f, 0.99f});  // the eaten food goes to the far corner
+    Steer(735, 0);
+    const auto after = Run(n - h + 1);
+    ASSERT_EQ(after.size(), size_t(n - h + 1));
+    EXPECT_EQ(after[0].count, n + 1) << "the new segment counts from the meal on";
+    for (int32_t k = 0; k < n - h; ++k) EXPECT_EQ(after[size_t(k)].onField, n) << "tick " << k;
+    EXPECT_EQ(after[size_t(n - h)].onField, n + 1);
+  }
+}
+
+TEST_F(Engine, TwoFoodsUnderTheHeadAreEatenInOneTickAndGrowInTwo) {
+  Snake({{1470, 1470}}, 0);
+  game.Food.Load(1);
+  game.Food[0].Move(2205 + 100, 1470 + 100);
+  game.Food[1].Move(2205 + 400, 1470 + 400);
+  game.Food[1].SetVisible(true);
+  w.platform.randoms.assign({0.99f, 0.99f, 0.99f, 0.01f});
+  Steer(735, 0);
+  const auto after = Run(3);
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0].count, 3);
+  EXPECT_EQ(w.platform.beeps, 2);
+  EXPECT_EQ(after[0].onField, 1);
+  EXPECT_EQ(after[1].onField, 2);
+  EXPECT_EQ(after[2].onField, 3);
+}
+
+TEST_F(Engine, HeadMayEnterTheOldTailsPlaceButNotWhileGrowing) {
+  // A 2x2 square of four segments circling: the head always moves where the tail just left.
+  Snake({{1470, 1470}, {2205, 1470}, {2205, 2205}, {1470, 2205}}, 3);
+  Steer(0, -735);
+  const auto after = Run(3);
+  EXPECT_EQ(after.size(), 3u) << "the head took the tail's place";
+  EXPECT_FALSE(game.GameOver);
+}
+
+TEST_F(Engine, EatenFoodThatFindsNoRoomIsParkedAfterATenthOfASecond) {
+  Snake({{1470, 1470}}, 0);
+  game.Food[0].Move(2205 + 240, 1470 + 240);
+  game.Food.Load(1);
+  game.Food[1].Move(0, 0, 30000, 30000);  // hidden, but it still blocks every place
+  w.options->FoodSlider.SetValue(2);
+  w.platform.advancePerReading = 0.01;
+  Steer(735, 0);
+  const auto after = Run(1);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_FLOAT_EQ(game.Food[0].Left(), -10000);
+  EXPECT_FLOAT_EQ(game.Food[0].Top(), -10000);
+  EXPECT_TRUE(game.Food[0].Visible());
+  EXPECT_FALSE(game.Food[1].Visible()) << "the rest of the food is not looked at in that tick";
+  EXPECT_EQ(after[0].count, 2) << "the snake still grows";
+  EXPECT_EQ(w.options->FoodSlider.Value(), 2) << "the amount of food is not changed";
+  EXPECT_FALSE(game.GameOver);
+}
+
+TEST_F(Engine, NewGameGivesUpOnAFoodItemAfterHalfASecond) {
+  w.options->FoodSlider.SetValue(4);
+  game.Food.Load(1);
+  game.Food.Load(2);  // left from the last game: unloaded first
+  // Colour, head at the top-left corner, Food(0) in the middle, item 1 at the far corner; item 2
+  // keeps landing on item 1.
+  w.platform.randoms.assign({0.5f, 0.5f, 0.5f, 0, 0, 0.5f, 0.5f, 0.9f, 0.9f});
+  w.platform.randomWhenEmpty = 0.9f;
+  w.platform.advancePerReading = 0.05;
+  w.platform.timeLimit = 0;
+  EXPECT_THROW(game.Restart(), ScriptFinished);
+  EXPECT_EQ(w.options->FoodSlider.Value(), 2);
+  EXPECT_EQ(game.Food.Count(), 2);
+  EXPECT_TRUE(game.Food[1].Visible());
+  EXPECT_EQ(game.Snake[0].FillColor(), Rgb(49, 49, 49));  // floor(7.5) squared
+  EXPECT_FLOAT_EQ(game.Snake[0].Left(), 0);
+  EXPECT_EQ(g.XMove, 0);
+  EXPECT_EQ(g.YMove, 0);
+}
+
+TEST_F(Engine, SteeringRefusesReversalsAndTakesOneKeyPerTick) {
+  struct Case {
+    int32_t x, y;
+    int16_t key;
+    int32_t wantX, wantY;
+  } cases[] = {
+      {735, 0, vbKeyLeft, 735, 0},    {735, 0, vbKeyUp, 0, -735},  {735, 0, vbKeyDown, 0, 735},
+      {735, 0, vbKeyRight, 735, 0},   {0, -735, vbKeyDown, 0, -735}, {0, -735, vbKeyLeft, -735, 0},
+      {-735, 0, vbKeyRight, -735, 0}, {0, 735, vbKeyUp, 0, 735},   {0, 0, vbKeyUp, 0, -735},
+      {0, 0, vbKeyLeft, -735, 0},     {735, 0, 65, 735, 0},
+  };
+  for (const Case& c : cases) {
+    game.KeyThisTick = false;
+    Steer(c.x, c.y);
+    game.Form_KeyDown(c.key, 0);
+    EXPECT_EQ(g.XMove, c.wantX) << "key " << c.key << " from " << c.x << "," << c.y;
+    EXPECT_EQ(g.YMove, c.wantY) << "key " << c.key << " from " << c.x << "," << c.y;
+    EXPECT_TRUE(game.KeyThisTick);
+  }
+}
+
+TEST_F(Engine, SecondKeyInATickNestsALoopAndSteersOnlyWhenItReturns) {
+  Snake({{1470, 4410}}, 0);
+  Steer(735, 0);
+  int depthDuringNested = 0;
+  int32_t yDuringNested = 0;
+  w.platform.At(0.5, [&] { game.Form_KeyDown(vbKeyUp, 0); });
+  w.platform.At(0.6, [&] { game.Form_KeyDown(vbKeyLeft, 0); });
+  w.platform.At(1.8, [&] { depthDuringNested = g.LoopDepth, yDuringNested = g.YMove; });
+  w.platform.timeLimit = 60;
+  game.GameLoop();
+  EXPECT_EQ(depthDuringNested, 2);
+  EXPECT_EQ(yDuringNested, -735) << "the nested loop plays on in the first key's direction";
+  EXPECT_TRUE(game.GameOver);
+  EXPECT_LT(game.Snake[game.HeadIndex].Top(), 0) << "the nested game ran into the top wall";
+  EXPECT_EQ(g.XMove, -735) << "the second key applies after the nested loop returned";
+  EXPECT_EQ(g.YMove, 0);
+  EXPECT_EQ(w.platform.writes, 20) << "one game, one save";
+}
+
+TEST_F(Engine, KeyAfterTheEndStartsANewGameThatStandsStill) {
+  Snake({{1470, 735}}, 0);
+  Steer(0, -735);
+  game.GameLoop();  // into the top wall
+  ASSERT_TRUE(game.GameOver);
+  w.platform.randoms.assign({0, 0, 0, 0.1f, 0.1f, 0.9f, 0.9f});  // a black snake, food far from it
+  w.platform.timeLimit = w.platform.now + 5;
+  EXPECT_THROW(game.Form_KeyDown(vbKeyRight, 0), ScriptFinished);  // the new game runs in the key's call
+  EXPECT_FALSE(game.GameOver);
+  EXPECT_EQ(g.XMove, 0) << "the key that starts a game does not steer it";
+  EXPECT_EQ(g.YMove, 0);
+  EXPECT_EQ(game.Snake[0].FillColor(), 0);
+  EXPECT_EQ(game.Snake.Count(), 1);
+}
+
+TEST_F(Engine, OptionsOpenEndsTheLoopWithoutScoring) {
+  w.activateOnShow = false;
+  Snake({{1470, 1470}}, 0);
+  Steer(735, 0);
+  w.platform.At(1.5, [&] { game.OptrionsMenu_Click(); });
+  game.GameLoop();
+  EXPECT_FALSE(game.GameOver);
+  EXPECT_EQ(w.platform.writes, 0);
+  EXPECT_TRUE(w.platform.prompts.empty());
+  EXPECT_EQ(w.log, (std::vector<std::string>{"show Options", "hide Game"}));
+}
+
+TEST_F(Engine, QuitSeenByALoopUnloadsTheWindowsInOrder) {
+  Snake({{1470, 1470}}, 0);
+  Steer(0, 0);
+  w.platform.At(0.5, [&] { g.QuitRequested = true; });
+  game.GameLoop();
+  EXPECT_EQ(w.log, (std::vector<std::string>{"unload Options", "unload Game"}));
+  EXPECT_THROW(game.QuitMenu_Click(), ProgramEnded);
+}
+
+TEST_F(Engine, ClockThatJumpsBackEndsTheWait) {
+  Snake({{1470, 1470}}, 0);
+  Steer(735, 0);
+  float leftAfterJump = 0;
+  w.platform.At(0.3, [&] { w.platform.now -= 50000; });
+  w.platform.At(-49999.6, [&] { leftAfterJump = game.Snake[0].Left(); });
+  w.platform.timeLimit = 1e9;
+  w.platform.At(-49999.5, [&] { g.QuitRequested = true; });
+  game.GameLoop();
+  EXPECT_FLOAT_EQ(leftAfterJump, 1470 + 2 * 735) << "the next tick came at once after the jump";
+}
+
+TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
+  Snake({{1470, 1470}}, 0);
+  Steer(0, 0);
+  int deepest = 0;
+  const int presses = 2 * Game::kMaxLoopDepth + 40;
+  for (int k = 0; k < presses; ++k)
+    w.platform.At(0.5 + k * 0.001, [&] {
+      deepest = std::max(deepest, g.LoopDepth);
+      game.Form_KeyDown(65, 0);
+    });
+  // Past the cap, the keys keep ending the innermost tick's wait: the game goes on ticking.
+  w.platform.At(0.5 + presses * 0.001 + 0.5, [&] { g.QuitRequested = true; });
+  game.GameLoop();
+  EXPECT_EQ(deepest, Game::kMaxLoopDepth);
+  EXPECT_FALSE(game.GameOver);
+  EXPECT_EQ(g.LoopDepth, 0);
 }
 
 }  // namespace
