@@ -1,0 +1,219 @@
+#include "options/OptionsWindow.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <functional>
+
+#include "engine/Numbers.h"
+#include "shell/Icons.h"
+#include "shell/ShapeView.h"
+#include "shell/Twips.h"
+
+namespace snake {
+
+namespace {
+
+constexpr int32_t kBackColor = Rgb(255, 255, 0);
+constexpr int32_t kBackButtonColor = Rgb(255, 128, 0);
+
+// Mouse buttons and modifier keys as the handlers count them.
+int16_t ButtonCode(Qt::MouseButtons buttons) {
+  int16_t code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
+  int16_t code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+void PlaceInTwips(QWidget* widget, double left, double top, double width, double height) {
+  widget->setGeometry(PixelRect(widget, left, top, width, height));
+}
+
+}  // namespace
+
+// A captioned frame that paints the shapes placed in it, over its own border, and reports the mouse
+// in twips from its top-left corner.
+class OptionsFrame : public ShapeView {
+ public:
+  using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
+
+  OptionsFrame(const QString& caption, QWidget* parent) : ShapeView(parent), caption_(caption) {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, LongColor(kBackColor));
+    setPalette(colours);
+  }
+
+  void OnMouse(MouseHandler down, MouseHandler move, MouseHandler up) {
+    down_ = std::move(down), move_ = std::move(move), up_ = std::move(up);
+    setMouseTracking(true);  // moves without a button reach the handler too
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter painter(this);
+      const QFontMetrics metrics(font());
+      // The etched border of a group box, its top line through the middle of the caption.
+      const QRect box = rect().adjusted(0, metrics.height() / 2, -1, -1);
+      painter.setPen(QColor(128, 128, 128));
+      painter.drawRect(box.adjusted(0, 0, -1, -1));
+      painter.setPen(Qt::white);
+      painter.drawRect(box.adjusted(1, 1, 0, 0));
+      if (!caption_.isEmpty()) {
+        const QRect text(7, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(text, Qt::AlignCenter, caption_);
+      }
+    }
+    ShapeView::paintEvent(event);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!down_) return ShapeView::mousePressEvent(event);
+    Report(down_, event, event->button());
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!move_) return ShapeView::mouseMoveEvent(event);
+    Report(move_, event, event->buttons());
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!up_) return ShapeView::mouseReleaseEvent(event);
+    Report(up_, event, event->button());
+  }
+
+ private:
+  void Report(const MouseHandler& handler, QMouseEvent* event, Qt::MouseButtons buttons) {
+    const QPointF at = event->position();
+    handler(ButtonCode(buttons), ShiftCode(event->modifiers()), ToSingle(at.x() * TwipsPerPixelX(this)),
+            ToSingle(at.y() * TwipsPerPixelY(this)));
+    event->accept();
+  }
+
+  QString caption_;
+  MouseHandler down_, move_, up_;
+};
+
+OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& windows, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("Options"));
+  setWindowTitle(QStringLiteral("Options"));
+  setWindowIcon(WindowIcon());
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, LongColor(kBackColor));
+  setPalette(colours);
+  setFixedSize(PixelsX(this, 7935), PixelsY(this, 7245));
+
+  auto frame = [this](const char* name, const QString& caption, double left, double top, double width,
+                      double height) {
+    auto* f = new OptionsFrame(caption, this);
+    f->setObjectName(QString::fromLatin1(name));
+    PlaceInTwips(f, left, top, width, height);
+    return f;
+  };
+  chunkSizeFrame_ = frame("ChunkSizeFrame", QStringLiteral("Chunk Size"), 240, 360, 2535, 2535);
+  foodSizeFrame_ = frame("FoodSizeFrame", QStringLiteral("Food Size"), 3480, 360, 2535, 2535);
+  speedFrame_ = frame("SpeedFrame", QStringLiteral("Speed"), 240, 3000, 5775, 3375);
+  foodCounterFrame_ = frame("FoodCounterFrame", QStringLiteral("Amount of food"), 6240, 360, 1455, 6015);
+
+  foodSlider_ = new QSlider(Qt::Vertical, foodCounterFrame_);
+  foodSlider_->setObjectName(QStringLiteral("FoodSlider"));
+  PlaceInTwips(foodSlider_, 600, 360, 375, 5415);
+  foodSlider_->setRange(1, 20);
+  foodSlider_->setSingleStep(1);
+  foodSlider_->setPageStep(5);
+  foodSlider_->setTickInterval(1);
+  foodSlider_->setTickPosition(QSlider::TicksRight);
+
+  speedSlider_ = new QSlider(Qt::Horizontal, speedFrame_);
+  speedSlider_->setObjectName(QStringLiteral("SpeedSlider"));
+  PlaceInTwips(speedSlider_, 240, 2760, 5175, 375);
+  speedSlider_->setRange(1, 200);
+  speedSlider_->setSingleStep(1);
+  speedSlider_->setPageStep(5);
+  speedSlider_->setTickInterval(10);
+  speedSlider_->setTickPosition(QSlider::TicksBelow);
+
+  backButton_ = new QPushButton(QStringLiteral("Back"), this);
+  backButton_->setObjectName(QStringLiteral("BackButton"));
+  PlaceInTwips(backButton_, 6840, 6600, 855, 495);
+  QPalette buttonColours = backButton_->palette();
+  buttonColours.setColor(QPalette::Button, LongColor(kBackButtonColor));
+  backButton_->setPalette(buttonColours);
+  backButton_->setDefault(true);
+  // A plain window has no default button of its own: Enter presses Back wherever the focus is.
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), this);
+    enter->setContext(Qt::WindowShortcut);
+    connect(enter, &QShortcut::activated, backButton_, &QPushButton::click);
+  }
+
+  setTabOrder(foodSlider_, speedSlider_);
+  setTabOrder(speedSlider_, backButton_);
+  foodSlider_->setFocus();
+
+  logic_ = std::make_unique<Options>(globals, platform, windows, *this);
+  Options& logic = *logic_;
+  chunkSizeFrame_->AddShapes([&logic](const auto& paint) { paint(logic.Snake[0]); });
+  foodSizeFrame_->AddShapes([&logic](const auto& paint) { paint(logic.Food); });
+  speedFrame_->AddShapes([&logic](const auto& paint) { paint(logic.Snake[1]); });
+
+  chunkSizeFrame_->OnMouse(
+      [&logic](int16_t b, int16_t s, float x, float y) { logic.ChunkSizeFrame_MouseDown(b, s, x, y); },
+      [&logic](int16_t b, int16_t s, float x, float y) { logic.ChunkSizeFrame_MouseMove(b, s, x, y); },
+      [&logic](int16_t b, int16_t s, float x, float y) { logic.ChunkSizeFrame_MouseUp(b, s, x, y); });
+  foodSizeFrame_->OnMouse(
+      [&logic](int16_t b, int16_t s, float x, float y) { logic.FoodSizeFrame_MouseDown(b, s, x, y); },
+      [&logic](int16_t b, int16_t s, float x, float y) { logic.FoodSizeFrame_MouseMove(b, s, x, y); },
+      [&logic](int16_t b, int16_t s, float x, float y) { logic.FoodSizeFrame_MouseUp(b, s, x, y); });
+
+  // Each on-screen slider and its value move together; a value the game writes moves the control
+  // without coming back as the player's change.
+  auto pair = [](QSlider* control, Slider& model) {
+    control->setValue(model.Value());
+    model.OnShow = [control](int32_t value) {
+      const QSignalBlocker quiet(control);
+      control->setValue(value);
+    };
+    connect(control, &QSlider::valueChanged, control, [&model](int value) { model.SetValue(value); });
+  };
+  pair(foodSlider_, logic.FoodSlider);
+  pair(speedSlider_, logic.SpeedSlider);
+
+  connect(backButton_, &QPushButton::clicked, this, [&logic] { logic.BackButton_Click(); });
+
+  if (const QScreen* display = screen()) {
+    QRect placed(QPoint(), size());
+    placed.moveCenter(display->availableGeometry().center());
+    move(placed.topLeft());
+  }
+}
+
+OptionsWindow::~OptionsWindow() = default;
+
+ShapeCanvas* OptionsWindow::ChunkSizeCanvas() { return chunkSizeFrame_; }
+ShapeCanvas* OptionsWindow::FoodSizeCanvas() { return foodSizeFrame_; }
+ShapeCanvas* OptionsWindow::SpeedCanvas() { return speedFrame_; }
+
+void OptionsWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace snake

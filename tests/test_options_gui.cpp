@@ -1,0 +1,246 @@
+// The Options window on real widgets: dragging the sizes with the mouse, the sliders, Enter for Back,
+// and a window that cannot be closed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "options/OptionsWindow.h"
+#include "tests/ScriptedWindows.h"
+
+namespace snake::testing {
+namespace {
+
+// Just enough of the program's windows for the Options window: the main window's logic on the
+// scripted platform, and the Options window on screen.
+class OptionsOnScreen : public Windows {
+ public:
+  Module1 globals;
+  ScriptedPlatform platform;
+  FakeGameView gameView;
+  Game game{globals, platform, *this, gameView};
+  std::unique_ptr<OptionsWindow> window;
+  std::vector<std::string> log;
+
+  OptionsOnScreen() {
+    game.Form_Load();
+    window = std::make_unique<OptionsWindow>(globals, platform, *this);
+    // Form_Load centres the food sample; its preview ends at its first look at the flag.
+    platform.Next([this] { globals.StopPreview = true; });
+    window->logic().Form_Load();
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  Options& logic() { return window->logic(); }
+  template <typename T = QWidget>
+  T* Control(const char* name) {
+    T* control = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  Options& OptionsForm() override { return window->logic(); }
+  Game& GameForm() override { return game; }
+  bool IsLoaded(FormId form) const override { return form == FormId::Game || form == FormId::Options; }
+  void Show(FormId form) override {
+    log.push_back("show " + ScriptedWindows::Name(form));
+    if (form == FormId::Options) window->show();
+  }
+  void Hide(FormId form) override {
+    log.push_back("hide " + ScriptedWindows::Name(form));
+    if (form == FormId::Options) window->hide();
+  }
+  void Unload(FormId form) override { log.push_back("unload " + ScriptedWindows::Name(form)); }
+  void ShowHighScores(const HighScoreArray&) override { log.push_back("high scores"); }
+};
+
+constexpr double kTwipsPerPixel = 15;  // 96 DPI, as the offscreen screen has
+
+QPoint Pixel(double xTwips, double yTwips) {
+  return QPoint(int(xTwips / kTwipsPerPixel), int(yTwips / kTwipsPerPixel));
+}
+
+// A move of the pointer as Qt delivers it, also where a position falls between whole pixels.
+void SendMove(QWidget* frame, double xTwips, double yTwips, Qt::MouseButtons held) {
+  const QPointF at(xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel);
+  QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+  QApplication::sendEvent(frame, &move);
+}
+
+// Press inside the frame, move the pointer to x, release there.
+void Drag(QWidget* frame, double xTwips, Qt::MouseButton button = Qt::LeftButton, double yTwips = 600) {
+  QTest::mousePress(frame, button, {}, Pixel(600, 600));
+  if (std::fmod(xTwips, kTwipsPerPixel) == 0) {
+    QTest::mouseMove(frame, Pixel(xTwips, yTwips));
+  } else {
+    // No whole pixel lies at this many twips: the event carries the fractional position instead.
+    SendMove(frame, xTwips, yTwips, button);
+  }
+  QTest::mouseRelease(frame, button, {}, Pixel(xTwips, yTwips));
+}
+
+struct DragCase {
+  const char* frame;
+  float sampleSize;  // the food sample's size before the drag (kept centred); the chunk's is 735
+  double x;          // twips from the frame's left edge
+  float sizeAfter;
+};
+
+TEST(OptionsWindowMouse, DraggingSetsTheSizesInsideTheirRanges) {
+  const DragCase cases[] = {
+      // Chunk: the size is X - 360, rounded halves to even, and 1 to 1999 are accepted.
+      {"ChunkSizeFrame", 735, 360.5, 735},  // 0.5 rounds to 0
+      {"ChunkSizeFrame", 735, 361.5, 2},    // 1.5 rounds to 2
+      {"ChunkSizeFrame", 735, 2359.5, 735}, // 1999.5 rounds to 2000
+      {"ChunkSizeFrame", 735, 360, 735},
+      {"ChunkSizeFrame", 735, 375, 15},
+      {"ChunkSizeFrame", 735, 2355, 1995},
+      {"ChunkSizeFrame", 735, 2370, 735},
+      // Food: the size is X - Food.Left, and 6 to 1999 are accepted. Sizes 265 and 266 put the
+      // sample's left edge at 1135 and 1134.5, 5 and 5.5 twips before the whole pixel at 1140.
+      {"FoodSizeFrame", 265, 1140, 265},
+      {"FoodSizeFrame", 266, 1140, 6},
+      {"FoodSizeFrame", 255, 3135, 1995},
+      {"FoodSizeFrame", 255, 3150, 255},
+  };
+  for (const DragCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.frame << " to x " << c.x);
+    OptionsOnScreen screen;
+    Options& o = screen.logic();
+    const bool chunk = std::string(c.frame) == "ChunkSizeFrame";
+    Shape& sample = chunk ? o.Snake[0] : o.Food;
+    if (!chunk) {
+      const float place = (2535 - c.sampleSize) / 2;
+      o.Food.Move(place, place, c.sampleSize, c.sampleSize);
+    }
+    Drag(screen.Control(c.frame), c.x);
+    EXPECT_EQ(sample.Width(), c.sizeAfter);
+    EXPECT_EQ(sample.Height(), c.sizeAfter);
+    if (!chunk) {
+      EXPECT_EQ(o.Food.Left(), (2535 - c.sizeAfter) / 2);
+    }
+  }
+}
+
+TEST(OptionsWindowMouse, OnlyAMoveWithAPressHeldResizes) {
+  OptionsOnScreen screen;
+  Options& o = screen.logic();
+  QWidget* frame = screen.Control("ChunkSizeFrame");
+
+  SendMove(frame, 1020, 600, Qt::NoButton);
+  EXPECT_EQ(o.Snake[0].Width(), 735);
+
+  Drag(frame, 1020);
+  EXPECT_EQ(o.Snake[0].Width(), 660);
+
+  SendMove(frame, 720, 600, Qt::NoButton);  // after the release
+  EXPECT_EQ(o.Snake[0].Width(), 660);
+}
+
+TEST(OptionsWindowMouse, ADragGoesOnOutsideTheFrameAndWithAnyButton) {
+  OptionsOnScreen screen;
+  Options& o = screen.logic();
+
+  Drag(screen.Control("ChunkSizeFrame"), 1020, Qt::LeftButton, 3000);  // below the frame
+  EXPECT_EQ(o.Snake[0].Width(), 660);
+  Drag(screen.Control("FoodSizeFrame"), 2700);  // right of the frame
+  EXPECT_EQ(o.Food.Width(), 1560);
+
+  Drag(screen.Control("ChunkSizeFrame"), 900, Qt::RightButton);
+  EXPECT_EQ(o.Snake[0].Width(), 540);
+  Drag(screen.Control("FoodSizeFrame"), 1500, Qt::MiddleButton);
+  EXPECT_EQ(o.Food.Width(), 1012);  // 1500 - 487.5, halves to even
+}
+
+TEST(OptionsWindowSliders, ControlsAndValuesMoveTogether) {
+  OptionsOnScreen screen;
+  Options& o = screen.logic();
+  auto* speed = screen.Control<QSlider>("SpeedSlider");
+  auto* food = screen.Control<QSlider>("FoodSlider");
+  EXPECT_EQ(speed->value(), 26);
+  EXPECT_EQ(food->value(), 1);
+
+  // Too slow for the chunk: the rule snaps the control back to 4 while the player moves it.
+  speed->setFocus();
+  speed->setValue(5);
+  QTest::keyClick(speed, Qt::Key_Left);
+  QTest::keyClick(speed, Qt::Key_Left);
+  EXPECT_EQ(o.SpeedSlider.Value(), 4);
+  EXPECT_EQ(speed->value(), 4);
+  EXPECT_EQ(screen.globals.TickDelay, 1225000);
+
+  food->setFocus();
+  QTest::keyClick(food, Qt::Key_PageUp);
+  EXPECT_EQ(o.FoodSlider.Value(), 6);
+  // A value the game writes shows on the control.
+  o.FoodSlider.SetValue(2);
+  EXPECT_EQ(food->value(), 2);
+}
+
+TEST(OptionsWindowKeys, EnterPressesBackWhereverTheFocusIsAndEscDoesNothing) {
+  struct KeyCase {
+    const char* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool pressesBack;
+  };
+  const KeyCase cases[] = {
+      {"FoodSlider", Qt::Key_Return, Qt::NoModifier, true},
+      {"SpeedSlider", Qt::Key_Return, Qt::NoModifier, true},
+      {"BackButton", Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"SpeedSlider", Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"FoodSlider", Qt::Key_Escape, Qt::NoModifier, false},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.focus << ", key " << c.key);
+    OptionsOnScreen screen;
+    screen.globals.OptionsOpen = true;
+    QWidget* focus = screen.Control(c.focus);
+    focus->setFocus();
+    ASSERT_TRUE(focus->hasFocus());
+    QTest::keyClick(focus, c.key, c.modifiers);
+    if (c.pressesBack) {
+      EXPECT_EQ(screen.log, (std::vector<std::string>{"hide Options", "show Game"}));
+      EXPECT_FALSE(screen.window->isVisible());
+      EXPECT_FALSE(screen.globals.OptionsOpen);
+      EXPECT_TRUE(screen.globals.StopPreview);
+    } else {
+      EXPECT_TRUE(screen.log.empty());
+      EXPECT_TRUE(screen.window->isVisible());
+      EXPECT_TRUE(screen.globals.OptionsOpen);
+    }
+  }
+}
+
+TEST(OptionsWindowKeys, TabVisitsFoodSliderSpeedSliderAndBack) {
+  OptionsOnScreen screen;
+  EXPECT_EQ(QApplication::focusWidget(), screen.Control("FoodSlider"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), screen.Control("SpeedSlider"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), screen.Control("BackButton"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), screen.Control("FoodSlider"));
+}
+
+TEST(OptionsWindowFrame, HasNoCloseButtonAndRefusesToClose) {
+  OptionsOnScreen screen;
+  const Qt::WindowFlags flags = screen.window->windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(screen.window->close());
+  EXPECT_TRUE(screen.window->isVisible());
+}
+
+}  // namespace
+}  // namespace snake::testing
