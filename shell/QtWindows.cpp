@@ -68,6 +68,11 @@ Game& QtWindows::GameForm() {
   return game_->logic();
 }
 
+GameWindow* QtWindows::gameWindow() const { return game_; }
+OptionsWindow* QtWindows::optionsWindow() const { return options_; }
+AboutWindow* QtWindows::aboutWindow() const { return about_; }
+HighScoresWindow* QtWindows::highScoresWindow() const { return highScores_; }
+
 bool QtWindows::IsLoaded(FormId form) const { return Widget(form) != nullptr; }
 
 void QtWindows::Show(FormId form) {

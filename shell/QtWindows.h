@@ -34,10 +34,10 @@ class QtWindows : public QObject, public Windows {
   void Unload(FormId form) override;
   void ShowHighScores(const HighScoreArray& table) override;
 
-  GameWindow* gameWindow() const { return game_; }
-  OptionsWindow* optionsWindow() const { return options_; }
-  AboutWindow* aboutWindow() const { return about_; }
-  HighScoresWindow* highScoresWindow() const { return highScores_; }
+  GameWindow* gameWindow() const;
+  OptionsWindow* optionsWindow() const;
+  AboutWindow* aboutWindow() const;
+  HighScoresWindow* highScoresWindow() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,7 +19,8 @@ QRect ShapeView::PixelsOf(const TwipRect& area) const {
 }
 
 void ShapeView::Invalidate(const TwipRect& area) {
-  const QRect pixels = PixelsOf(area);
+  // A pixel of margin: the smoothed outline of a circle may touch its neighbours.
+  const QRect pixels = PixelsOf(area).adjusted(-1, -1, 1, 1);
   if (pixels.intersects(rect())) update(pixels);
 }
 
@@ -31,13 +32,13 @@ void ShapeView::paintEvent(QPaintEvent* event) {
     source([&](const Shape& shape) {
       if (!shape.Visible()) return;
       const QRect r = PixelsOf(shape.Rect());
-      if (!r.intersects(dirty)) return;
+      if (!r.adjusted(-1, -1, 1, 1).intersects(dirty)) return;
       painter.setBrush(LongColor(shape.FillColor()));
       // The outline is drawn inside the shape's own pixels, so a repaint of its area covers all of it.
       const QRect inner = r.adjusted(0, 0, -1, -1);
       if (shape.Kind() == ShapeKind::Circle) {
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.drawEllipse(QRectF(inner));
+        painter.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
         painter.setRenderHint(QPainter::Antialiasing, false);
       } else {
         painter.drawRect(inner);
