@@ -29,6 +29,9 @@ class Options {
   static constexpr float kFoodSizeFrameHeight = 2535;
 
   Options(Module1& globals, Platform& platform, Windows& windows, OptionsView& view);
+  // The speed slider's handler points back at this object: a copy would run the original's.
+  Options(const Options&) = delete;
+  Options& operator=(const Options&) = delete;
 
   // Snake(0): the chunk-size sample; Snake(1): the preview segment. They sit in different frames.
   std::array<Shape, 2> Snake;
