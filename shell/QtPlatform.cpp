@@ -23,11 +23,15 @@ QtPlatform::QtPlatform()
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::PumpEvents(double mayBlockSeconds) {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (mayBlockSeconds <= 0) return;
+  if (mayBlockSeconds <= 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
   // Qt timers have whole milliseconds: sleep on the event queue until about a millisecond before the
-  // deadline, then sleep the rest precisely. Either way an event wakes the caller within a millisecond.
+  // deadline, then sleep the rest precisely. Pending events are handled first and end the wait at once,
+  // so a handler that ran a whole game, or set a flag, is seen by the caller without delay.
   if (mayBlockSeconds < 0.0015) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::this_thread::sleep_for(std::chrono::duration<double>(mayBlockSeconds));
     return;
   }

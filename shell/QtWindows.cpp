@@ -19,6 +19,7 @@ QtWindows::~QtWindows() {
   for (QWidget* w : {Widget(FormId::About), Widget(FormId::HighScores), Widget(FormId::Options),
                      Widget(FormId::Game)})
     delete w;
+  retired_.clear();
 }
 
 void QtWindows::Start() {
@@ -46,11 +47,13 @@ QWidget* QtWindows::Create(FormId form) {
     case FormId::HighScores:
       highScores_ = new HighScoresWindow();
       return highScores_;
-    case FormId::Options:
-      options_ = new OptionsWindow(globals_, platform_, *this);
+    case FormId::Options: {
+      auto* created = new OptionsWindow(globals_, platform_, *this);
       // Registered before its Form_Load, which pumps events: uses from inside find the window loaded.
-      options_->logic().Form_Load();
-      return options_;
+      options_ = created;
+      created->logic().Form_Load();
+      return created;  // alive even if a quitting loop unloaded it meanwhile
+    }
     case FormId::Game:
       game_ = new GameWindow(globals_, platform_, *this);
       return game_;
@@ -58,15 +61,9 @@ QWidget* QtWindows::Create(FormId form) {
   return nullptr;
 }
 
-Options& QtWindows::OptionsForm() {
-  Create(FormId::Options);
-  return options_->logic();
-}
+Options& QtWindows::OptionsForm() { return static_cast<OptionsWindow*>(Create(FormId::Options))->logic(); }
 
-Game& QtWindows::GameForm() {
-  Create(FormId::Game);
-  return game_->logic();
-}
+Game& QtWindows::GameForm() { return static_cast<GameWindow*>(Create(FormId::Game))->logic(); }
 
 GameWindow* QtWindows::gameWindow() const { return game_; }
 OptionsWindow* QtWindows::optionsWindow() const { return options_; }
@@ -91,15 +88,15 @@ void QtWindows::Unload(FormId form) {
   QWidget* w = Widget(form);
   if (!w) return;
   w->hide();
-  // Its handlers or loops may still be on the stack: the object goes once control is back in the
-  // main loop. Until then it is no longer one of the program's windows.
   switch (form) {
     case FormId::About: about_ = nullptr; break;
     case FormId::HighScores: highScores_ = nullptr; break;
     case FormId::Options: options_ = nullptr; break;
     case FormId::Game: game_ = nullptr; break;
   }
-  w->deleteLater();
+  // Its handlers or loops may still be on the stack, so it is only retired: no longer one of the
+  // program's windows, destroyed with the window manager. Only a quitting program unloads these.
+  retired_.emplace_back(w);
 }
 
 void QtWindows::ShowHighScores(const HighScoreArray& table) {

@@ -4,7 +4,9 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "engine/Module1.h"
 #include "engine/Windows.h"
@@ -53,6 +55,7 @@ class QtWindows : public QObject, public Windows {
   QPointer<AboutWindow> about_;
   QPointer<HighScoresWindow> highScores_;
   QPointer<QWidget> lastActive_;
+  std::vector<std::unique_ptr<QWidget>> retired_;
 };
 
 }  // namespace snake

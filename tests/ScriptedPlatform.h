@@ -55,12 +55,16 @@ class ScriptedPlatform : public Platform {
     ++pumps;
     if (now > timeLimit) throw ScriptFinished{};
     // Deliver what is due; an event may pump again itself and deliver later ones there.
+    bool delivered = false;
     while (!events_.empty() && events_.front().at <= now) {
       auto action = std::move(events_.front().action);
       events_.pop_front();
       action();
+      delivered = true;
     }
-    double step = std::max(mayBlockSeconds, minimumStep);
+    // A waiting caller sleeps until its deadline or the next event, unless an event just ran: then it
+    // looks at its flags again first, as it does on screen.
+    double step = delivered ? minimumStep : std::max(mayBlockSeconds, minimumStep);
     if (!events_.empty()) step = std::min(step, std::max(events_.front().at - now, 0.0));
     now += step;
     if (now > timeLimit) throw ScriptFinished{};

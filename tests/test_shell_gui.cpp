@@ -1,0 +1,193 @@
+// The main window and the window manager on real offscreen widgets: layout, menus, the activation rule,
+// ending the program, and one whole game from the first key to the stored high score.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/Game.h"
+#include "engine/Numbers.h"
+#include "shell/AboutWindow.h"
+#include "options/Options.h"
+#include "scores/SettingsStore.h"
+#include "shell/GameWindow.h"
+#include "shell/QtPlatform.h"
+#include "shell/QtWindows.h"
+#include "shell/Twips.h"
+
+namespace snake {
+namespace {
+
+// Runs the application's event loop, calling `step` every 10 ms (also from inside the game's own loops),
+// until `step` returns true and every loop it started has returned, or `seconds` have passed.
+bool RunUntil(Module1& globals, std::function<bool()> step, int seconds = 20) {
+  QEventLoop loop;
+  bool done = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!done) done = step();
+    if (done && globals.LoopDepth == 0) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done && globals.LoopDepth == 0;
+}
+
+TEST(MainWindow, LayoutAndMenus) {
+  Module1 globals;
+  QtPlatform platform;
+  QtWindows windows(globals, platform);
+  windows.Start();
+  GameWindow* w = windows.gameWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Snake");
+  EXPECT_EQ(w->centralWidget()->size(), QSize(PixelsX(w, 10530), PixelsY(w, 8445)));
+  EXPECT_EQ(w->centralWidget()->palette().color(QPalette::Window), QColor(128, 255, 128));
+  EXPECT_FALSE(w->windowIcon().isNull());
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FLOAT_EQ(w->Width(), float(w->frameGeometry().width() * TwipsPerPixelX(w)));
+  EXPECT_GT(w->Height(), 8445.f) << "the outer size counts the menu bar and frame";
+
+  EXPECT_EQ(w->scoreLabel()->text(), "Welcome!");
+  EXPECT_EQ(w->scoreLabel()->font().family(), "Arial");
+  EXPECT_DOUBLE_EQ(w->scoreLabel()->font().pointSizeF(), 9.75);
+  EXPECT_EQ(w->scoreLabel()->x(), 0);
+
+  Game& game = w->logic();
+  EXPECT_EQ(globals.StepSize, 735);
+  EXPECT_EQ(globals.TickDelay, 100000);
+  EXPECT_EQ(game.FieldBottom, ToLong(double(w->Height()) - 500));
+  EXPECT_NEAR(game.FieldBottom - w->ScoreLabelHeight() - 250, w->ScoreLabelTop(), TwipsPerPixelY(w));
+
+  struct Item {
+    const char* menu;
+    const char* caption;
+    QKeySequence shortcut;
+  };
+  const Item items[] = {{"&Game", "&Options...", QKeySequence("Ctrl+O")},
+                        {"&Game", "High &Scores...", QKeySequence("Ctrl+S")},
+                        {"&Game", "", QKeySequence()},
+                        {"&Game", "&Quit", QKeySequence("Ctrl+Q")},
+                        {"&Help", "&About Coilquest...", QKeySequence("Ctrl+A")}};
+  QStringList seen;
+  for (QAction* menu : w->menuBar()->actions())
+    for (QAction* item : menu->menu()->actions())
+      seen << menu->text() + "|" + (item->isSeparator() ? "-" : item->text()) + "|" + item->shortcut().toString();
+  QStringList expected;
+  for (const Item& i : items)
+    expected << QString(i.menu) + "|" + (*i.caption ? i.caption : "-") + "|" + i.shortcut.toString();
+  EXPECT_EQ(seen, expected);
+
+  // A resize moves the field's lower limit and the score line at once.
+  w->resize(w->width(), w->height() - 100);
+  EXPECT_EQ(game.FieldBottom, ToLong(double(w->Height()) - 500));
+  EXPECT_NEAR(game.FieldBottom - w->ScoreLabelHeight() - 250, w->ScoreLabelTop(), TwipsPerPixelY(w));
+}
+
+// The program ends at once with status 0, whatever loop is running, and writes nothing.
+TEST(MainWindow, QuitCtrlQAndClosingEndTheProgramWritingNothing) {
+  for (const char* how : {"menu", "ctrl-q", "close"}) {
+    SCOPED_TRACE(how);
+    QTemporaryDir config;
+    QFile stored(config.path() + "/Snake/Snake.conf");
+    ASSERT_TRUE(QDir().mkpath(config.path() + "/Snake"));
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+    stored.write("[HiName]\n1=Kept\n[HiNumber]\n1=77\n");
+    stored.close();
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationDirPath() + "/shell_probe", {how});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray("[HiName]\n1=Kept\n[HiNumber]\n1=77\n"));
+    EXPECT_FALSE(QFile::exists(config.path() + "/Snake/Snake.conf.lock"));
+  }
+}
+
+// Form_Activate runs as a later event, and only when the active window changes between the program's
+// own windows: a dialog closing over the main window, or a return from another program, is none.
+TEST(Activation, OnlyAChangeBetweenTheProgramsWindowsActivates) {
+  Module1 globals;
+  QtPlatform platform;
+  QtWindows windows(globals, platform);
+  windows.Start();
+  GameWindow* w = windows.gameWindow();
+  QApplication::processEvents();  // the first activation is queued: let it start the first game
+  std::vector<std::string> seen;
+  auto activate = [](QWidget* target) {
+    QEvent event(QEvent::WindowActivate);
+    QApplication::sendEvent(target, &event);
+  };
+  int stage = 0;
+  ASSERT_TRUE(RunUntil(globals, [&] {
+    if (stage == 0 && globals.LoopDepth > 0) {
+      // Inside the first game's pumping: its activation has run; the preview loop waits for keys.
+      stage = 1;
+      globals.StopPreview = false;
+      QDialog prompt;
+      activate(w);        // the same window again: a return from another program
+      activate(&prompt);  // a dialog: not one of the program's windows
+      activate(w);        // the dialog closed
+      seen.push_back(globals.StopPreview ? "activated" : "quiet");
+      windows.Show(FormId::About);
+      activate(windows.aboutWindow());
+      activate(w);
+      seen.push_back(globals.StopPreview ? "activated inside" : "later");
+    } else if (stage == 1 && globals.StopPreview) {
+      seen.push_back("activated");  // the new game started by the queued activation
+      globals.QuitRequested = true;
+      return true;
+    }
+    return false;
+  }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"quiet", "later", "activated"}));
+}
+
+// The first game starts at the second key, runs into a wall, asks for a name and stores the score.
+TEST(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
+  Module1 globals;
+  QtPlatform platform;
+  QtWindows windows(globals, platform);
+  windows.Start();
+  GameWindow* w = windows.gameWindow();
+  int32_t finalScore = -1;
+  QString promptText;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+      promptText = dialog->labelText();
+      dialog->setTextValue("Tester");
+      dialog->accept();
+    } else if (w->logic().GameOver && finalScore < 0) {
+      finalScore = w->logic().PointCalculate();
+      globals.QuitRequested = true;  // unwinds every loop
+    }
+  });
+  answer.start();
+  QTimer::singleShot(300, [&] { QTest::keyClick(w, Qt::Key_Left); });
+  QTimer::singleShot(500, [&] { QTest::keyClick(w, Qt::Key_Up); });
+  ASSERT_TRUE(RunUntil(globals, [&] { return finalScore >= 0; }));
+  ASSERT_GT(finalScore, 0);
+  EXPECT_TRUE(promptText.startsWith("Congratulations you attained a highscore of " + QString::number(finalScore)));
+  SettingsStore store([](const QString&) {});
+  EXPECT_EQ(store.Read("Snake", "HiName", "1", "?"), "Tester");
+  EXPECT_EQ(store.Read("Snake", "HiNumber", "1", "?"), std::to_string(finalScore));
+  EXPECT_EQ(store.Read("Snake", "HiName", "2", "?"), "Quorl");
+}
+
+}  // namespace
+}  // namespace snake
