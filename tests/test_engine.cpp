@@ -216,6 +216,21 @@ TEST_F(Engine, GrowthWaitsForTheNewSegmentsTurnInTheRing) {
   }
 }
 
+// Only the moved segment's old and new places are repainted, however long the snake.
+TEST_F(Engine, ATickRepaintsOnlyWhatMoved) {
+  for (int32_t length : {2, 1000}) {
+    SCOPED_TRACE(length);
+    std::vector<std::pair<float, float>> cells{{1470, 1470}};
+    for (int32_t k = 1; k < length; ++k) cells.push_back({-100000.f - 1000.f * k, 1470});
+    game.GameOver = false;
+    Snake(cells, 0);
+    Steer(735, 0);
+    w.gameView.canvas.invalidations = 0;
+    ASSERT_EQ(Run(1).size(), 1u);
+    EXPECT_EQ(w.gameView.canvas.invalidations, 2) << "the area the tail left and the one it entered";
+  }
+}
+
 TEST_F(Engine, TwoFoodsUnderTheHeadAreEatenInOneTickAndGrowInTwo) {
   Snake({{1470, 1470}}, 0);
   game.Food.Load(1);
