@@ -130,7 +130,18 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  outerSizeSeen_ = frameGeometry().size();
   game_.Form_Resize();
+}
+
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager reports its frame after the first showing, with a move: the outer size the
+  // play field hangs on has changed then, though the window itself has not.
+  if (frameGeometry().size() != outerSizeSeen_) {
+    outerSizeSeen_ = frameGeometry().size();
+    game_.Form_Resize();
+  }
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

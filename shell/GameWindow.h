@@ -33,12 +33,14 @@ class GameWindow : public QMainWindow, public GameView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   ShapeView* field_;
   QLabel* ScoreLabel;
   Game game_;  // after the play field: its shapes are drawn there
+  QSize outerSizeSeen_;
 };
 
 }  // namespace snake
