@@ -41,13 +41,24 @@ bool RunUntil(Module1& globals, std::function<bool()> step, int seconds = 20) {
   return done && globals.LoopDepth == 0;
 }
 
-TEST(MainWindow, LayoutAndMenus) {
+// The program as main() starts it: the main window shown, its activation about to start the first game.
+struct RealProgram : ::testing::Test {
   Module1 globals;
   QtPlatform platform;
-  QtWindows windows(globals, platform);
-  windows.Start();
-  GameWindow* w = windows.gameWindow();
-  ASSERT_NE(w, nullptr);
+  QtWindows windows{globals, platform};
+  GameWindow* w = nullptr;
+  void SetUp() override {
+    windows.Start();
+    w = windows.gameWindow();
+    ASSERT_NE(w, nullptr);
+  }
+};
+
+using MainWindow = RealProgram;
+using Activation = RealProgram;
+using WholeGame = RealProgram;
+
+TEST_F(MainWindow, LayoutAndMenus) {
   EXPECT_EQ(w->windowTitle(), "Snake");
   EXPECT_EQ(w->centralWidget()->size(), QSize(PixelsX(w, 10530), PixelsY(w, 8445)));
   EXPECT_EQ(w->centralWidget()->palette().color(QPalette::Window), QColor(128, 255, 128));
@@ -94,7 +105,7 @@ TEST(MainWindow, LayoutAndMenus) {
 }
 
 // The program ends at once with status 0, whatever loop is running, and writes nothing.
-TEST(MainWindow, QuitCtrlQAndClosingEndTheProgramWritingNothing) {
+TEST(EndOfProgram, QuitCtrlQAndClosingEndTheProgramWritingNothing) {
   for (const char* how : {"menu", "ctrl-q", "close"}) {
     SCOPED_TRACE(how);
     QTemporaryDir config;
@@ -119,13 +130,7 @@ TEST(MainWindow, QuitCtrlQAndClosingEndTheProgramWritingNothing) {
 
 // Form_Activate runs as a later event, and only when the active window changes between the program's
 // own windows: a dialog closing over the main window, or a return from another program, is none.
-TEST(Activation, OnlyAChangeBetweenTheProgramsWindowsActivates) {
-  Module1 globals;
-  QtPlatform platform;
-  QtWindows windows(globals, platform);
-  windows.Start();
-  GameWindow* w = windows.gameWindow();
-  QApplication::processEvents();  // the first activation is queued: let it start the first game
+TEST_F(Activation, OnlyAChangeBetweenTheProgramsWindowsActivates) {
   std::vector<std::string> seen;
   auto activate = [](QWidget* target) {
     QEvent event(QEvent::WindowActivate);
@@ -157,12 +162,7 @@ TEST(Activation, OnlyAChangeBetweenTheProgramsWindowsActivates) {
 }
 
 // The first game starts at the second key, runs into a wall, asks for a name and stores the score.
-TEST(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
-  Module1 globals;
-  QtPlatform platform;
-  QtWindows windows(globals, platform);
-  windows.Start();
-  GameWindow* w = windows.gameWindow();
+TEST_F(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
   int32_t finalScore = -1;
   QString promptText;
   QTimer answer;
