@@ -1,0 +1,106 @@
+// Stand-ins for the benchmarks: a platform whose pump only calls a hook (no events, no sleeping), a wide
+// main window that is plain data, and the program's windows with the real game and options logic.
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/Game.h"
+#include "options/Options.h"
+
+namespace snake::bench {
+
+class QuietPlatform : public Platform {
+ public:
+  // Called by every pump with the time the caller may block; the benchmarks end loops from here.
+  std::function<void(double)> onPump;
+  long long randoms = 0;
+
+  void PumpEvents(double mayBlockSeconds) override {
+    if (onPump) onPump(mayBlockSeconds);
+  }
+  double ClockSeconds() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  float RandomUnit() override {
+    ++randoms;
+    return float(generator_() >> 8) * (1.0f / 16777216.0f);
+  }
+  void SeedRandom() override {}
+  void Beep() override {}
+  std::string PromptForText(const std::string&, const std::string&, const std::string& d) override { return d; }
+  std::string ReadSetting(const std::string&, const std::string&, const std::string&,
+                          const std::string& d) override {
+    return d;
+  }
+  void WriteSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void FlushSettings() override {}
+  void EndProgram() override { std::abort(); }
+
+ private:
+  std::mt19937 generator_{12345};
+};
+
+struct NoCanvas : ShapeCanvas {
+  void Invalidate(const TwipRect&) override {}
+};
+
+// A main window of any size; `onCaption` sees every score caption the loop sets.
+struct WideView : GameView {
+  float width = 1e6f, height = 1e6f;
+  std::string caption;
+  std::function<void()> onCaption;
+  NoCanvas canvas;
+  float Width() const override { return width; }
+  float Height() const override { return height; }
+  ShapeCanvas* Canvas() override { return &canvas; }
+  std::string ScoreCaption() const override { return caption; }
+  void SetScoreCaption(const std::string& c) override {
+    caption = c;
+    if (onCaption) onCaption();
+  }
+  float ScoreLabelTop() const override { return 0; }
+  void SetScoreLabelTop(float) override {}
+  float ScoreLabelHeight() const override { return 315; }
+};
+
+struct NoOptionsView : OptionsView {
+  NoCanvas chunk, food, speed;
+  ShapeCanvas* ChunkSizeCanvas() override { return &chunk; }
+  ShapeCanvas* FoodSizeCanvas() override { return &food; }
+  ShapeCanvas* SpeedCanvas() override { return &speed; }
+};
+
+// The windows with the real logic and plain data for the Qt side. Create the Options window with
+// LoadOptions once the platform's next pump will set StopPreview: its Form_Load runs the preview loop.
+class BenchWindows : public Windows {
+ public:
+  BenchWindows(Module1& globals, Platform& platform, GameView& view) : globals_(globals), platform_(platform) {
+    game = std::make_unique<Game>(globals, platform, *this, view);
+    game->Form_Load();
+    game->Form_Resize();
+  }
+  void LoadOptions() {
+    options_ = std::make_unique<Options>(globals_, platform_, *this, optionsView_);
+    options_->Form_Load();
+  }
+  std::unique_ptr<Game> game;
+
+  Options& OptionsForm() override { return *options_; }
+  Game& GameForm() override { return *game; }
+  bool IsLoaded(FormId form) const override { return form == FormId::Game || form == FormId::Options; }
+  void Show(FormId) override {}
+  void Hide(FormId) override {}
+  void Unload(FormId) override {}
+  void ShowHighScores(const HighScoreArray&) override {}
+
+ private:
+  Module1& globals_;
+  Platform& platform_;
+  NoOptionsView optionsView_;
+  std::unique_ptr<Options> options_;
+};
+
+}  // namespace snake::bench
