@@ -1,0 +1,95 @@
+// The repaint one tick causes, against the snake's length, on the real main window offscreen. The snake's
+// first segments move along the top row as a short snake does; the rest are parked off the field, as
+// grown segments wait there until the tail reaches them. Each paint still visits every shape.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <chrono>
+
+#include "bench/StandIns.h"
+#include "shell/GameWindow.h"
+
+namespace snake::bench {
+namespace {
+
+constexpr float kStep = 735;
+constexpr int kColumns = 14;  // whole cells across the 10530-twip field
+constexpr int kMoving = kColumns - 1;
+
+// The main window's logic never asks for other windows here: no game loop runs.
+struct NoWindows : Windows {
+  Options& OptionsForm() override { std::abort(); }
+  Game& GameForm() override { std::abort(); }
+  bool IsLoaded(FormId) const override { return false; }
+  void Show(FormId) override {}
+  void Hide(FormId) override {}
+  void Unload(FormId) override {}
+  void ShowHighScores(const HighScoreArray&) override {}
+};
+
+struct PaintCounter : QObject {
+  int paints = 0;
+  QRect last;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints, last = static_cast<QPaintEvent*>(e)->rect();
+    return false;
+  }
+};
+
+void BM_TickRepaint(benchmark::State& state) {
+  const auto length = int32_t(state.range(0));
+  Module1 g;
+  QuietPlatform platform;
+  NoWindows windows;
+  GameWindow window(g, platform, windows);
+  Game& game = window.logic();
+  window.show();
+  ShapeArray& snake = game.Snake;
+  while (snake.Count() < length) snake.Load(snake.Count());
+  const int32_t moving = std::min(length, kMoving);
+  for (int32_t i = 0; i < length; ++i) {
+    snake[i].Move(i < moving ? float(i) * kStep : -5000.f, i < moving ? 0.f : -5000.f);
+    snake[i].SetVisible(true);
+  }
+  int32_t head = moving - 1, column = moving - 1;
+  PaintCounter counter;
+  window.playField()->installEventFilter(&counter);
+  QApplication::processEvents();  // the first whole paint
+  long long paints = 0, pixels = 0;
+  for (auto _ : state) {
+    // One tick's move: the oldest of the moving segments goes ahead of the head.
+    head = (head + 1) % moving;
+    column = (column + 1) % kColumns;
+    snake[head].Move(float(column) * kStep, 0);
+    counter.paints = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    QApplication::processEvents();
+    const auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    paints += counter.paints;
+    pixels += qlonglong(counter.last.width()) * counter.last.height();
+  }
+  if (paints != state.iterations()) state.SkipWithError("not one paint per tick");
+  state.SetComplexityN(length);
+  state.counters["dirty px"] = benchmark::Counter(double(pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TickRepaint)
+    ->Arg(1)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace snake::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
