@@ -1,0 +1,45 @@
+#!/bin/sh
+# CPU of the waits and the pace of the ticks, on offscreen and on Xvfb with openbox.
+# Usage: bench/waits.sh [BUILD_DIR] [REPEATS]   (from the repository root; prints medians of REPEATS runs)
+set -eu
+build=${1:-build-bench}
+reps=${2:-3}
+harness=$build/bench/wait_harness
+export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
+
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+# Prints the median CPU percentage of REPEATS runs of the harness with the given arguments.
+cpu() {
+  runs=""
+  for i in $(seq "$reps"); do
+    line=$("$harness" "$@" 2>/dev/null)
+    runs="$runs $(echo "$line" | sed 's/.*: \([0-9.]*\)%.*/\1/')"
+  done
+  echo "$line" | sed "s/: [0-9.]*%/: median $(echo $runs | tr ' ' '\n' | median)% (runs:$runs)/"
+}
+
+pace() {
+  for i in $(seq "$reps"); do "$harness" pace "$@" 2>/dev/null; done
+}
+
+run_all() {
+  cpu idle; cpu idle spin
+  cpu game 26; cpu game 26 spin
+  cpu game 200; cpu game 200 spin
+  pace 1 5; pace 26 200; pace 200 200
+}
+
+echo "== offscreen"
+QT_QPA_PLATFORM=offscreen run_all
+
+echo "== xcb on Xvfb :97 with openbox"
+started=""
+if ! xdpyinfo -display :97 >/dev/null 2>&1; then
+  Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 & started="$started $!"
+  sleep 1
+  DISPLAY=:97 openbox >/dev/null 2>&1 & started="$started $!"
+  sleep 1
+fi
+DISPLAY=:97 QT_QPA_PLATFORM=xcb run_all
+for p in $started; do kill "$p"; done
