@@ -69,9 +69,13 @@ int main(int argc, char** argv) {
       for (int k = 0; k < 2; ++k)
         QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, square[i % 4], Qt::NoModifier));
   });
-  QTimer::singleShot(3000, [&] {
+  // Reports once the cap is reached, or after 30 s (a slow sanitizer build on a busy machine).
+  QTimer report;
+  int polls = 0;
+  QObject::connect(&report, &QTimer::timeout, [&] {
     const auto& f = watch.frameAtDepth;
-    const int deepest = f.rbegin()->first;
+    const int deepest = f.empty() ? 0 : f.rbegin()->first;
+    if (deepest < snake::Game::kMaxLoopDepth && ++polls < 60) return;
     rlimit limit{};
     getrlimit(RLIMIT_STACK, &limit);
     const uintptr_t top = StackTop();
@@ -92,5 +96,6 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::_Exit(0);
   });
+  report.start(500);
   return QApplication::exec();
 }
