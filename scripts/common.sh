@@ -2,9 +2,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Build tools, Qt 6 Widgets, GoogleTest, Google Benchmark, and a font metric-compatible with Arial.
+# Build tools, Qt 6 Widgets, GoogleTest, Google Benchmark, a font metric-compatible with Arial, and the
+# validators of the desktop entry and the AppStream metadata that the install test runs.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation)
+          fonts-liberation desktop-file-utils appstream)
 
 ensure_packages() {
   local missing=()
