@@ -1,7 +1,7 @@
-// Long random sessions on the scripted platform, each from a fixed seed: keys (now and then two in a tick, or a
-// burst that nests loops up to the cap), option changes, new games, resizes down to a window smaller
-// than a segment, the menus, and name prompts answered or cancelled. Throughout: no crash, loops never
-// nested deeper than the cap, a complete table in score order after every save, shape indices without gaps.
+// Long random sessions on the scripted platform, each from a fixed seed: keys (now and then two in a
+// tick, or a burst that nests loops up to the cap), option changes, new games, resizes down to a window
+// smaller than a segment, the menus, and name prompts answered or cancelled. Throughout: no crash, loops
+// never nested deeper than the cap, a complete table in score order after every save, indices without gaps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
