@@ -11,10 +11,8 @@ set(snake_icon_files)
 foreach(size IN LISTS SNAKE_ICON_SIZES)
   list(APPEND snake_icon_files ${SNAKE_ICON_DIR}/${size}x${size}/apps/snake.png)
 endforeach()
-# A sanitized build runs the tool too: Qt's one-time allocations must not fail the build.
 add_custom_command(OUTPUT ${snake_icon_files}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:snake_make_icons> ${SNAKE_ICON_DIR} ${SNAKE_ICON_SIZES}
+  COMMAND snake_make_icons ${SNAKE_ICON_DIR} ${SNAKE_ICON_SIZES}
   DEPENDS snake_make_icons
   COMMENT "Drawing the program icon for the hicolor theme")
 add_custom_target(snake_icons ALL DEPENDS ${snake_icon_files})
