@@ -4,6 +4,7 @@
 // At every depth the window's key filter notes the frame address; the program prints the bytes per level
 // and the depth the main thread's stack would hold. Progress goes to stderr, so a run with a smaller
 // stack (ulimit -s) shows how deep it got before it overflowed.
+//   nesting_probe [x11]
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -58,12 +59,19 @@ int main(int argc, char** argv) {
   KeyWatch watch(globals);
   window->installEventFilter(&watch);
   constexpr int kPairs = 420;  // past the cap of 400 levels
+  // "x11": the keys come from the X server (bench/nesting-x11.sh types them) instead of being posted.
+  const bool realKeys = argc > 1 && std::string(argv[1]) == "x11";
 
   // Once the first game waits in the Options preview: park the snake and the food, then post the keys.
   QTimer::singleShot(300, [&] {
     snake::Game& game = window->logic();
     game.Snake[0].Move(4 * 735, 4 * 735);
     game.Food[0].Move(10 * 735, 1 * 735);
+    if (realKeys) {
+      std::printf("ready\n");
+      std::fflush(stdout);
+      return;
+    }
     const Qt::Key square[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up};
     for (int i = 0; i < kPairs; ++i)
       for (int k = 0; k < 2; ++k)

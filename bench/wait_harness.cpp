@@ -2,8 +2,9 @@
 // the ticks. Runs on whichever Qt platform QT_QPA_PLATFORM names (xcb under Xvfb, or offscreen).
 //   wait_harness idle [spin]          the real windows; the first game waits in the Options preview
 //   wait_harness game SPEED [spin]    a game ticking at SPEED on a field too wide to reach a wall
-//   wait_harness pace SPEED TICKS     tick lengths against TickDelay over TICKS ticks
-// "spin" swaps in a pump that never blocks, as a literal reading of the waits would have it.
+//   wait_harness pace SPEED TICKS [capped]  tick lengths against TickDelay over TICKS ticks
+// "spin" swaps in a pump that never blocks, as a literal reading of the waits would have it; "capped"
+// one that blocks at most 0.5 s at a time (a trial of a fix for long ticks).
 // CPU figures are the process's user + system time over 10 s of wall time, after 1 s to settle.
 #include <sys/resource.h>
 
@@ -25,6 +26,14 @@ namespace {
 class SpinningPlatform : public QtPlatform {
  public:
   void PumpEvents(double) override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+};
+
+// The kernel lets a poll of t seconds end up to t/1000 late (more when niced): a 3.7 s wait can overrun
+// the pump's millisecond of margin. A trial of a fix: block at most half a second per pump; the waiting
+// loops pump again until their deadline.
+class CappedPlatform : public QtPlatform {
+ public:
+  void PumpEvents(double mayBlockSeconds) override { QtPlatform::PumpEvents(std::min(mayBlockSeconds, 0.5)); }
 };
 
 double Now() {
@@ -99,7 +108,7 @@ int Game(Platform& platform, int speed, const std::string& what) {
   return 1;
 }
 
-int Pace(Platform& platform, int speed, int ticks) {
+int Pace(Platform& platform, int speed, int ticks, const std::string& pump) {
   WideGame w(platform, speed);
   std::vector<double> starts;
   w.view.onCaption = [&] {
@@ -114,9 +123,9 @@ int Pace(Platform& platform, int speed, int ticks) {
   std::vector<double> over;
   for (size_t i = 1; i < starts.size(); ++i) over.push_back((starts[i] - starts[i - 1]) * 1e6 - w.g.TickDelay);
   std::sort(over.begin(), over.end());
-  std::printf("pace at speed %d, TickDelay %d us, %d ticks (%s): overshoot median %.0f us, worst %.0f us, "
+  std::printf("pace at speed %d, TickDelay %d us, %d ticks, %s (%s): overshoot median %.0f us, worst %.0f us, "
               "least %.0f us\n",
-              speed, w.g.TickDelay, ticks, QGuiApplication::platformName().toUtf8().constData(),
+              speed, w.g.TickDelay, ticks, pump.c_str(), QGuiApplication::platformName().toUtf8().constData(),
               over[over.size() / 2], over.back(), over.front());
   return 0;
 }
@@ -127,15 +136,18 @@ int Pace(Platform& platform, int speed, int ticks) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const bool spin = std::find(args.begin(), args.end(), "spin") != args.end();
+  auto has = [&](const char* word) { return std::find(args.begin(), args.end(), word) != args.end(); };
   snake::QtPlatform sleeping;
   snake::bench::SpinningPlatform spinning;
-  snake::Platform& platform = spin ? static_cast<snake::Platform&>(spinning) : sleeping;
-  const std::string pump = spin ? "spinning pump" : "sleeping pump";
+  snake::bench::CappedPlatform capped;
+  snake::Platform& platform = has("spin") ? static_cast<snake::Platform&>(spinning)
+                              : has("capped") ? static_cast<snake::Platform&>(capped)
+                                              : sleeping;
+  const std::string pump = has("spin") ? "spinning pump" : has("capped") ? "pump capped at 0.5 s" : "sleeping pump";
   if (args.size() >= 1 && args[0] == "idle") return snake::bench::Idle(platform, "idle, " + pump);
   if (args.size() >= 2 && args[0] == "game")
     return snake::bench::Game(platform, std::stoi(args[1]), "game at speed " + args[1] + ", " + pump);
-  if (args.size() >= 3 && args[0] == "pace") return snake::bench::Pace(platform, std::stoi(args[1]), std::stoi(args[2]));
-  std::fprintf(stderr, "usage: wait_harness idle [spin] | game SPEED [spin] | pace SPEED TICKS\n");
+  if (args.size() >= 3 && args[0] == "pace") return snake::bench::Pace(platform, std::stoi(args[1]), std::stoi(args[2]), pump);
+  std::fprintf(stderr, "usage: wait_harness idle [spin] | game SPEED [spin] | pace SPEED TICKS [capped]\n");
   return 2;
 }

@@ -28,6 +28,7 @@ run_all() {
   cpu game 26; cpu game 26 spin
   cpu game 200; cpu game 200 spin
   pace 1 5; pace 26 200; pace 200 200
+  pace 1 5 capped
 }
 
 echo "== offscreen"

@@ -1,0 +1,24 @@
+#!/bin/sh
+# The nesting probe with real X key presses: xdotool types the pairs into the main window on Xvfb.
+# Usage: bench/nesting-x11.sh [BUILD_DIR]   (from the repository root)
+set -eu
+build=${1:-build-bench}
+export XDG_CONFIG_HOME="$(mktemp -d)" ASAN_OPTIONS=detect_leaks=0
+started=""
+if ! xdpyinfo -display :97 >/dev/null 2>&1; then
+  Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 & started="$started $!"
+  sleep 1
+  DISPLAY=:97 openbox >/dev/null 2>&1 & started="$started $!"
+  sleep 1
+fi
+export DISPLAY=:97 QT_QPA_PLATFORM=xcb
+out=$(mktemp)
+"$build/bench/nesting_probe" x11 >"$out" 2>/dev/null & probe=$!
+while ! grep -q ready "$out"; do sleep 0.1; done
+keys=""
+for i in $(seq 105); do keys="$keys Right Right Down Down Left Left Up Up"; done
+xdotool search --sync --name '^Snake$' windowactivate --sync
+xdotool key --delay 1 $keys
+wait "$probe" || true
+grep -v ready "$out"
+for p in $started; do kill "$p"; done
