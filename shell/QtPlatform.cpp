@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -35,7 +36,9 @@ void QtPlatform::PumpEvents(double mayBlockSeconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(mayBlockSeconds));
     return;
   }
-  wakeUp_.start(int(mayBlockSeconds * 1000) - 1);
+  // The kernel may end a poll of t seconds up to t/1000 late (its timer slack): long sleeps are cut
+  // into half seconds, so the last one is never more than half a millisecond late.
+  wakeUp_.start(int(std::min(mayBlockSeconds, 0.5) * 1000) - 1);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wakeUp_.stop();
 }
