@@ -154,11 +154,14 @@ void SettingsStore::Save(const std::string& application,
   if (!KeepDamagedFile(path, &why)) return ReportNotSaved(path, why);
 
   {
-    // A run killed while saving can leave its lock file before writing who holds it; Qt would wait 30
-    // seconds for such a lock to go stale. No save holds the lock for long, so take it over sooner.
-    QLockFile lock(path + ".lock");
-    lock.setStaleLockTime(2000);
-    if (lock.tryLock(3000)) lock.unlock();
+    // A run killed while saving can leave its lock file before writing who holds it, or the guard
+    // file that Qt takes while removing a stale lock; Qt would wait 30 seconds for either to go stale.
+    // No save holds them for long, so take them over sooner: the guard first, then the lock.
+    for (const char* suffix : {".lock.rmlock", ".lock"}) {
+      QLockFile lock(path + suffix);
+      lock.setStaleLockTime(2000);
+      if (lock.tryLock(3000)) lock.unlock();
+    }
   }
   auto settings = OpenStore(application);
   // The first reader of a damaged file gets FormatError, which would hide a failure of the save itself;
