@@ -28,8 +28,9 @@ float ElapsedSince(Platform& platform, double start) {
 }  // namespace
 
 Game::Game(Module1& globals, Platform& platform, Windows& windows, GameView& view)
-    : Snake(view.Canvas(), Shape(ShapeKind::Rectangle, 1800, 1320, 735, 735, kSnakeColor)),
-      Food(view.Canvas(), Shape(ShapeKind::Circle, 840, 2160, 255, 255, kFoodColor)),
+    // The snake is painted over the food.
+    : Snake(view.Canvas(), Shape(ShapeKind::Rectangle, 1800, 1320, 735, 735, kSnakeColor), 1),
+      Food(view.Canvas(), Shape(ShapeKind::Circle, 840, 2160, 255, 255, kFoodColor), 0),
       g_(globals),
       platform_(platform),
       windows_(windows),

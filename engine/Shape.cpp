@@ -4,43 +4,65 @@
 
 namespace snake {
 
+void Shape::Changed(bool wasVisible, const TwipRect& before) {
+  if (!canvas_) return;
+  const TwipRect after = Rect();
+  canvas_->ShapeMoved(*this, wasVisible ? &before : nullptr, visible_ ? &after : nullptr);
+}
+
 void Shape::Move(float left, float top, float width, float height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
-  InvalidateIfVisible();
+  const TwipRect before = Rect();
   left_ = left, top_ = top, width_ = width, height_ = height;
-  InvalidateIfVisible();
+  Changed(visible_, before);
 }
 
 void Shape::SetVisible(bool visible) {
   if (visible == visible_) return;
-  InvalidateIfVisible();
   visible_ = visible;
-  InvalidateIfVisible();
+  Changed(!visible, Rect());
 }
 
 void Shape::SetFillColor(int32_t color) {
   if (color == fillColor_) return;
   fillColor_ = color;
-  InvalidateIfVisible();
+  Changed(visible_, Rect());
 }
 
-ShapeArray::ShapeArray(ShapeCanvas* canvas, const Shape& element0) : canvas_(canvas) {
+void Shape::AttachTo(ShapeCanvas* canvas, int32_t index, int layer) {
+  Detach();
+  canvas_ = canvas, index_ = index, layer_ = uint8_t(layer);
+  if (canvas_ && visible_) {
+    const TwipRect here = Rect();
+    canvas_->ShapeMoved(*this, nullptr, &here);
+  }
+}
+
+void Shape::Detach() {
+  if (canvas_ && visible_) {
+    const TwipRect here = Rect();
+    canvas_->ShapeMoved(*this, &here, nullptr);
+  }
+  canvas_ = nullptr;
+}
+
+ShapeArray::ShapeArray(ShapeCanvas* canvas, const Shape& element0, int layer) : canvas_(canvas), layer_(layer) {
   shapes_.push_back(element0);
-  shapes_.front().AttachTo(canvas_, 0);
+  shapes_.front().AttachTo(canvas_, 0, layer_);
 }
 
 void ShapeArray::Load(int32_t index) {
   assert(index == Count());
-  Shape copy = shapes_.front();
-  copy.AttachTo(nullptr, index);  // hidden before it joins the canvas: nothing to repaint yet
+  shapes_.push_back(shapes_.front());
+  Shape& copy = shapes_.back();
+  copy.canvas_ = nullptr;  // a hidden copy: it joins the canvas without being painted
   copy.SetVisible(false);
-  copy.AttachTo(canvas_, index);
-  shapes_.push_back(copy);
+  copy.AttachTo(canvas_, index, layer_);
 }
 
 void ShapeArray::Unload(int32_t index) {
   assert(index == UBound() && index > 0);
-  shapes_.back().InvalidateIfVisible();
+  shapes_.back().Detach();
   shapes_.pop_back();
 }
 

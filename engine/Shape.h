@@ -13,11 +13,16 @@ struct TwipRect {
   float left = 0, top = 0, width = 0, height = 0;
 };
 
-// The container of shapes: asked to repaint the areas that shapes left and entered.
+class Shape;
+
+// The container of shapes. It is told every change of where a shape is painted, so it can repaint just
+// the areas a shape left and entered, and find the shapes of an area without looking at all of them.
 class ShapeCanvas {
  public:
   virtual ~ShapeCanvas() = default;
-  virtual void Invalidate(const TwipRect& area) = 0;
+  // `before` is where the shape was painted (null when it was not), `after` where it is painted now
+  // (null when hidden or unloaded).
+  virtual void ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) = 0;
 };
 
 class Shape {
@@ -47,11 +52,13 @@ class Shape {
   void SetVisible(bool visible);
   void SetFillColor(int32_t color);
 
-  // Used by the containers that hold shapes.
-  void AttachTo(ShapeCanvas* canvas, int32_t index) { canvas_ = canvas, index_ = index; }
-  void InvalidateIfVisible() const {
-    if (visible_ && canvas_) canvas_->Invalidate(Rect());
-  }
+  // Shapes of a lower layer are painted first; within a layer, lower indices first.
+  int Layer() const { return layer_; }
+
+  // Used by the containers that hold shapes: joining a canvas paints a visible shape there.
+  void AttachTo(ShapeCanvas* canvas, int32_t index, int layer = 0);
+  // Leaving it (unloading) takes the shape off.
+  void Detach();
 
  private:
   float left_, top_, width_, height_;
@@ -60,6 +67,10 @@ class Shape {
   ShapeCanvas* canvas_ = nullptr;
   ShapeKind kind_;
   bool visible_;
+  uint8_t layer_ = 0;
+
+  void Changed(bool wasVisible, const TwipRect& before);
+  friend class ShapeArray;
 };
 
 // A control array of shapes. Element 0 exists from the start and is the template: a loaded element is a
@@ -67,7 +78,7 @@ class Shape {
 // References to elements stay valid while other elements are loaded.
 class ShapeArray {
  public:
-  ShapeArray(ShapeCanvas* canvas, const Shape& element0);
+  ShapeArray(ShapeCanvas* canvas, const Shape& element0, int layer = 0);
   ShapeArray(const ShapeArray&) = delete;
   ShapeArray& operator=(const ShapeArray&) = delete;
 
@@ -89,6 +100,7 @@ class ShapeArray {
 
  private:
   ShapeCanvas* canvas_;
+  int layer_;
   std::deque<Shape> shapes_;
 };
 

@@ -179,9 +179,6 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
 
   logic_ = std::make_unique<Options>(globals, platform, windows, *this);
   Options& logic = *logic_;
-  chunkSizeFrame_->AddShapes([&logic](const auto& paint) { paint(logic.Snake[0]); });
-  foodSizeFrame_->AddShapes([&logic](const auto& paint) { paint(logic.Food); });
-  speedFrame_->AddShapes([&logic](const auto& paint) { paint(logic.Snake[1]); });
 
   chunkSizeFrame_->OnMouse(
       [&logic](int16_t b, int16_t s, float x, float y) { logic.ChunkSizeFrame_MouseDown(b, s, x, y); },

@@ -24,12 +24,6 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   field_->setPalette(palette);
   field_->setAutoFillBackground(true);
   setCentralWidget(field_);
-  field_->AddShapes([this](const auto& paint) {
-    for (const Shape& food : game_.Food) paint(food);
-  });
-  field_->AddShapes([this](const auto& paint) {
-    for (const Shape& segment : game_.Snake) paint(segment);
-  });
 
   ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
   QFont font(QStringLiteral("Arial"));

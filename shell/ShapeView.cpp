@@ -2,48 +2,100 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "shell/Twips.h"
 
 namespace snake {
 
+namespace {
+// A cell is 240 twips square (16 pixels at 96 DPI): small enough that a cell holds few segments of the
+// smallest chunk, large enough that a big shape is filed under few cells.
+constexpr double kCellTwips = 240;
+}  // namespace
+
 ShapeView::ShapeView(QWidget* parent) : QWidget(parent) {}
 
-void ShapeView::AddShapes(std::function<void(const std::function<void(const Shape&)>&)> source) {
-  sources_.push_back(std::move(source));
-  update();
+template <typename Visit>
+void ShapeView::ForEachCell(const TwipRect& area, Visit visit) {
+  // Shapes wholly left of or above the canvas can never be seen (parked segments and food): not filed.
+  if (area.left + area.width <= 0 || area.top + area.height <= 0) return;
+  const auto cell = [](double v) { return int64_t(std::floor(std::max(v, 0.0) / kCellTwips)); };
+  const int64_t x0 = cell(area.left), x1 = cell(double(area.left) + area.width);
+  const int64_t y0 = cell(area.top), y1 = cell(double(area.top) + area.height);
+  for (int64_t y = y0; y <= y1; ++y)
+    for (int64_t x = x0; x <= x1; ++x) visit((y << 32) | x);
+}
+
+void ShapeView::File(const Shape& shape, const TwipRect& area) {
+  ForEachCell(area, [&](Cell cell) { cells_[cell].push_back(&shape); });
+}
+
+void ShapeView::Unfile(const Shape& shape, const TwipRect& area) {
+  ForEachCell(area, [&](Cell cell) {
+    const auto found = cells_.find(cell);
+    if (found == cells_.end()) return;
+    auto& shapes = found->second;
+    const auto it = std::find(shapes.begin(), shapes.end(), &shape);
+    if (it != shapes.end()) {
+      *it = shapes.back();
+      shapes.pop_back();
+    }
+    if (shapes.empty()) cells_.erase(found);
+  });
 }
 
 QRect ShapeView::PixelsOf(const TwipRect& area) const {
   return PixelRect(this, area.left, area.top, area.width, area.height);
 }
 
-void ShapeView::Invalidate(const TwipRect& area) {
-  // A pixel of margin: the smoothed outline of a circle may touch its neighbours.
-  const QRect pixels = PixelsOf(area).adjusted(-1, -1, 1, 1);
-  if (pixels.intersects(rect())) update(pixels);
+void ShapeView::ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) {
+  for (const TwipRect* area : {before, after}) {
+    if (!area) continue;
+    // A pixel of margin: the smoothed outline of a circle may touch its neighbours.
+    const QRect pixels = PixelsOf(*area).adjusted(-1, -1, 1, 1);
+    if (pixels.intersects(rect())) update(pixels);
+  }
+  if (before) Unfile(shape, *before);
+  if (after) File(shape, *after);
+}
+
+std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
+  std::vector<const Shape*> found;
+  ForEachCell(area, [&](Cell cell) {
+    const auto it = cells_.find(cell);
+    if (it != cells_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+  });
+  std::sort(found.begin(), found.end(), [](const Shape* a, const Shape* b) {
+    return a->Layer() != b->Layer() ? a->Layer() < b->Layer() : a->Index() < b->Index();
+  });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 void ShapeView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect dirty = event->rect();
   painter.setPen(QPen(Qt::black, 0));
-  for (const auto& source : sources_) {
-    source([&](const Shape& shape) {
-      if (!shape.Visible()) return;
-      const QRect r = PixelsOf(shape.Rect());
-      if (!r.adjusted(-1, -1, 1, 1).intersects(dirty)) return;
-      painter.setBrush(LongColor(shape.FillColor()));
-      // The outline is drawn inside the shape's own pixels, so a repaint of its area covers all of it.
-      const QRect inner = r.adjusted(0, 0, -1, -1);
-      if (shape.Kind() == ShapeKind::Circle) {
+  const double tx = TwipsPerPixelX(this), ty = TwipsPerPixelY(this);
+  for (const QRect& dirty : event->region()) {
+    // The shapes whose painted pixels, margin included, may reach into this rectangle.
+    const QRect wide = dirty.adjusted(-2, -2, 2, 2);
+    const TwipRect area{float(wide.x() * tx), float(wide.y() * ty), float(wide.width() * tx),
+                        float(wide.height() * ty)};
+    painter.setClipRect(dirty);
+    for (const Shape* shape : ShapesOver(area)) {
+      const QRect r = PixelsOf(shape->Rect());
+      painter.setBrush(LongColor(shape->FillColor()));
+      if (shape->Kind() == ShapeKind::Circle) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
         painter.setRenderHint(QPainter::Antialiasing, false);
       } else {
-        painter.drawRect(inner);
+        // The outline is drawn inside the shape's own pixels.
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
       }
-    });
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 // A widget that draws shapes held as data. A change repaints only the areas the shape left and entered,
-// and painting visits only the shapes inside the area being painted.
+// and a paint looks only at the shapes filed under the cells of the area being painted, so its cost does
+// not grow with the number of shapes elsewhere.
 #pragma once
 #include <QWidget>
-#include <functional>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Shape.h"
@@ -14,16 +16,22 @@ class ShapeView : public QWidget, public ShapeCanvas {
  public:
   explicit ShapeView(QWidget* parent = nullptr);
 
-  // Shapes are painted in the order their sources were added; a source lists its shapes in order.
-  void AddShapes(std::function<void(const std::function<void(const Shape&)>&)> source);
-  void Invalidate(const TwipRect& area) override;
+  void ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) override;
   QRect PixelsOf(const TwipRect& area) const;
+  // The painted shapes over an area, in painting order.
+  std::vector<const Shape*> ShapesOver(const TwipRect& area) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<std::function<void(const std::function<void(const Shape&)>&)>> sources_;
+  using Cell = int64_t;
+  template <typename Visit>
+  static void ForEachCell(const TwipRect& area, Visit visit);
+  void File(const Shape& shape, const TwipRect& area);
+  void Unfile(const Shape& shape, const TwipRect& area);
+
+  std::unordered_map<Cell, std::vector<const Shape*>> cells_;
 };
 
 }  // namespace snake

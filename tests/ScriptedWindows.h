@@ -13,10 +13,12 @@
 
 namespace snake::testing {
 
-// Counts what a canvas is asked to repaint.
+// Counts the areas a canvas is asked to repaint.
 struct CountingCanvas : ShapeCanvas {
   int invalidations = 0;
-  void Invalidate(const TwipRect&) override { ++invalidations; }
+  void ShapeMoved(const Shape&, const TwipRect* before, const TwipRect* after) override {
+    invalidations += (before != nullptr) + (after != nullptr);
+  }
 };
 
 struct FakeGameView : GameView {

@@ -244,3 +244,30 @@ TEST(OptionsWindowFrame, HasNoCloseButtonAndRefusesToClose) {
 
 }  // namespace
 }  // namespace snake::testing
+
+namespace snake::testing {
+namespace {
+
+// What the player sees: each sample and the preview segment painted in its frame, also after moving.
+TEST(OptionsPainting, SamplesAndThePreviewArePaintedWhereTheyAre) {
+  OptionsOnScreen screen;
+  Options& o = screen.logic();
+  auto colourAt = [&](const char* frame, const Shape& shape) {
+    QWidget* w = screen.Control(frame);
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(int((shape.Left() + shape.Width() / 2) / kTwipsPerPixel),
+                            int((shape.Top() + shape.Height() / 2) / kTwipsPerPixel));
+  };
+  const QColor chunk(255, 255, 128), food(128, 255, 255);
+  EXPECT_EQ(colourAt("ChunkSizeFrame", o.Snake[0]), chunk);
+  EXPECT_EQ(colourAt("FoodSizeFrame", o.Food), food);
+  EXPECT_EQ(colourAt("SpeedFrame", o.Snake[1]), chunk);
+  o.Snake[1].SetLeft(3000);
+  EXPECT_EQ(colourAt("SpeedFrame", o.Snake[1]), chunk) << "after a step of the preview";
+  o.Snake[1].SetLeft(-735);
+  o.Snake[1].SetLeft(0);
+  EXPECT_EQ(colourAt("SpeedFrame", o.Snake[1]), chunk) << "after its wrap to the left edge";
+}
+
+}  // namespace
+}  // namespace snake::testing
