@@ -26,12 +26,16 @@ namespace snake {
 namespace {
 
 // Runs the application's event loop, calling `step` every 10 ms (also from inside the game's own loops),
-// until `step` returns true and every loop it started has returned, or `seconds` have passed.
-bool RunUntil(Module1& globals, std::function<bool()> step, int seconds = 20) {
+// until `step` returns true and every loop it started has returned, or `seconds` have passed. A game
+// that ends by itself (a new head can start below the field) asks for a name: unless the test answers
+// prompts itself, they are cancelled.
+bool RunUntil(Module1& globals, std::function<bool()> step, bool cancelPrompts = true, int seconds = 20) {
   QEventLoop loop;
   bool done = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()); prompt && cancelPrompts)
+      prompt->reject();
     if (!done) done = step();
     if (done && globals.LoopDepth == 0) loop.quit();
   });
@@ -43,6 +47,11 @@ bool RunUntil(Module1& globals, std::function<bool()> step, int seconds = 20) {
 
 // The program as main() starts it: the main window shown, its activation about to start the first game.
 struct RealProgram : ::testing::Test {
+  // Each test starts from an empty store of its own.
+  struct FreshStore {
+    QTemporaryDir folder;
+    FreshStore() { qputenv("XDG_CONFIG_HOME", folder.path().toUtf8()); }
+  } store;
   Module1 globals;
   QtPlatform platform;
   QtWindows windows{globals, platform};
@@ -180,13 +189,13 @@ TEST_F(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
   answer.start();
   QTimer::singleShot(300, [&] { QTest::keyClick(w, Qt::Key_Left); });
   QTimer::singleShot(500, [&] { QTest::keyClick(w, Qt::Key_Up); });
-  ASSERT_TRUE(RunUntil(globals, [&] { return finalScore >= 0; }));
+  ASSERT_TRUE(RunUntil(globals, [&] { return finalScore >= 0; }, false));
   ASSERT_GT(finalScore, 0);
   EXPECT_TRUE(promptText.startsWith("Congratulations you attained a highscore of " + QString::number(finalScore)));
-  SettingsStore store([](const QString&) {});
-  EXPECT_EQ(store.Read("Snake", "HiName", "1", "?"), "Tester");
-  EXPECT_EQ(store.Read("Snake", "HiNumber", "1", "?"), std::to_string(finalScore));
-  EXPECT_EQ(store.Read("Snake", "HiName", "2", "?"), "Quorl");
+  SettingsStore stored([](const QString&) {});
+  EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Tester");
+  EXPECT_EQ(stored.Read("Snake", "HiNumber", "1", "?"), std::to_string(finalScore));
+  EXPECT_EQ(stored.Read("Snake", "HiName", "2", "?"), "Quorl");
 }
 
 }  // namespace
