@@ -44,7 +44,7 @@ class QuietPlatform : public Platform {
 };
 
 struct NoCanvas : ShapeCanvas {
-  void Invalidate(const TwipRect&) override {}
+  void ShapeMoved(const Shape&, const TwipRect*, const TwipRect*) override {}
 };
 
 // A main window of any size; `onCaption` sees every score caption the loop sets.
