@@ -55,8 +55,7 @@ void ShapeArray::Load(int32_t index) {
   assert(index == Count());
   shapes_.push_back(shapes_.front());
   Shape& copy = shapes_.back();
-  copy.canvas_ = nullptr;  // a hidden copy: it joins the canvas without being painted
-  copy.SetVisible(false);
+  copy.SetVisible(false);  // a hidden copy: it joins the canvas without being painted
   copy.AttachTo(canvas_, index, layer_);
 }
 

@@ -32,6 +32,13 @@ class Shape {
       : left_(left), top_(top), width_(width), height_(height), fillColor_(fillColor), kind_(kind),
         visible_(visible) {}
 
+  // A copy belongs to no canvas until it is attached to one: a canvas must know every shape it paints.
+  Shape(const Shape& other)
+      : left_(other.left_), top_(other.top_), width_(other.width_), height_(other.height_),
+        fillColor_(other.fillColor_), index_(other.index_), kind_(other.kind_), visible_(other.visible_),
+        layer_(other.layer_) {}
+  Shape& operator=(const Shape&) = delete;
+
   float Left() const { return left_; }
   float Top() const { return top_; }
   float Width() const { return width_; }
@@ -70,7 +77,6 @@ class Shape {
   uint8_t layer_ = 0;
 
   void Changed(bool wasVisible, const TwipRect& before);
-  friend class ShapeArray;
 };
 
 // A control array of shapes. Element 0 exists from the start and is the template: a loaded element is a
