@@ -8,19 +8,9 @@
 #include <string>
 
 #include "tests/ScriptedWindows.h"
+#include "bench/Resident.h"
 
-namespace {
-
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key)
-    if (key == "VmRSS:" && status >> value) return value;
-  return -1;
-}
-
-}  // namespace
+using snake::bench::ResidentKiB;
 
 int main(int argc, char** argv) {
   using namespace snake;

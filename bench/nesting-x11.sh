@@ -4,13 +4,8 @@
 set -eu
 build=${1:-build-bench}
 export XDG_CONFIG_HOME="$(mktemp -d)" ASAN_OPTIONS=detect_leaks=0
-started=""
-if ! xdpyinfo -display :97 >/dev/null 2>&1; then
-  Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 & started="$started $!"
-  sleep 1
-  DISPLAY=:97 openbox >/dev/null 2>&1 & started="$started $!"
-  sleep 1
-fi
+source "$(dirname "$0")/x-server.sh"
+start_x_server
 export DISPLAY=:97 QT_QPA_PLATFORM=xcb
 out=$(mktemp)
 "$build/bench/nesting_probe" x11 >"$out" 2>/dev/null & probe=$!
@@ -21,4 +16,4 @@ xdotool search --sync --name '^Snake$' windowactivate --sync
 xdotool key --delay 1 $keys
 wait "$probe" || true
 grep -v ready "$out"
-for p in $started; do kill "$p"; done
+stop_x_server

@@ -13,6 +13,7 @@
 #include "shell/Icons.h"
 #include "shell/QtPlatform.h"
 #include "shell/QtWindows.h"
+#include "bench/Resident.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ long long RealtimeNs() {
   return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key)
-    if (key == "VmRSS:" && status >> value) return value;
-  return -1;
-}
+using snake::bench::ResidentKiB;
 
 struct FirstPaint : QObject {
   long long at = 0;

@@ -35,12 +35,7 @@ echo "== offscreen"
 QT_QPA_PLATFORM=offscreen run_all
 
 echo "== xcb on Xvfb :97 with openbox"
-started=""
-if ! xdpyinfo -display :97 >/dev/null 2>&1; then
-  Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 & started="$started $!"
-  sleep 1
-  DISPLAY=:97 openbox >/dev/null 2>&1 & started="$started $!"
-  sleep 1
-fi
+source "$(dirname "$0")/x-server.sh"
+start_x_server
 DISPLAY=:97 QT_QPA_PLATFORM=xcb run_all
-for p in $started; do kill "$p"; done
+stop_x_server
