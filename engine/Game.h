@@ -36,8 +36,9 @@ enum KeyCodes : int16_t { vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDo
 
 class Game {
  public:
-  // How deep game loops may nest before a key that would nest one only ends the current tick's wait.
-  // Measured in bench/README.md: far below what the main thread's stack holds.
+  // How deep game and preview loops may nest before a key that would nest one more only ends the current
+  // tick's wait. A level costs about 2 KB of stack (4.5 KB with sanitizers; bench/README.md), so 400
+  // levels use a tenth of the 8 MiB main stack.
   static constexpr int kMaxLoopDepth = 400;
 
   Game(Module1& globals, Platform& platform, Windows& windows, GameView& view);
