@@ -8,9 +8,9 @@
 #include <string>
 
 #include "tests/ScriptedWindows.h"
-#include "bench/Resident.h"
+#include "tests/Resident.h"
 
-using snake::bench::ResidentKiB;
+using snake::testing::ResidentKiB;
 
 int main(int argc, char** argv) {
   using namespace snake;

@@ -13,7 +13,7 @@
 #include "shell/Icons.h"
 #include "shell/QtPlatform.h"
 #include "shell/QtWindows.h"
-#include "bench/Resident.h"
+#include "tests/Resident.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ long long RealtimeNs() {
   return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-using snake::bench::ResidentKiB;
+using snake::testing::ResidentKiB;
 
 struct FirstPaint : QObject {
   long long at = 0;

@@ -1,9 +1,9 @@
-// The process's resident memory, for the measuring programs.
+// The process's resident memory, for the flood test and the measuring programs.
 #pragma once
 #include <fstream>
 #include <string>
 
-namespace snake::bench {
+namespace snake::testing {
 
 // VmRSS from /proc/self/status, in KiB; -1 when it cannot be read.
 inline long ResidentKiB() {
@@ -15,4 +15,4 @@ inline long ResidentKiB() {
   return -1;
 }
 
-}  // namespace snake::bench
+}  // namespace snake::testing
