@@ -42,10 +42,6 @@ int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
   return code;
 }
 
-void PlaceInTwips(QWidget* widget, double left, double top, double width, double height) {
-  widget->setGeometry(PixelRect(widget, left, top, width, height));
-}
-
 }  // namespace
 
 // A captioned frame that paints the shapes placed in it, over its own border, and reports the mouse

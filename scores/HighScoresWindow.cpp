@@ -16,11 +16,6 @@
 namespace snake {
 namespace {
 
-void Place(QWidget* control, double left, double top, double width, double height) {
-  const QWidget* form = control->window();
-  control->setGeometry(PixelsX(form, left), PixelsY(form, top), PixelsX(form, width), PixelsY(form, height));
-}
-
 // ListIndex = -1: no row selected and none current.
 void ClearListIndex(QListWidget* list) {
   list->setCurrentRow(-1);
@@ -61,23 +56,23 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   BackButton->setObjectName(QStringLiteral("BackButton"));
   BackButton->setAutoDefault(false);
   BackButton->setDefault(false);
-  Place(BackButton, 3240, 2760, 1215, 375);
+  PlaceInTwips(BackButton, 3240, 2760, 1215, 375);
   connect(BackButton, &QPushButton::clicked, this, &HighScoresWindow::BackButton_Click);
 
   Label1 = new QLabel(QStringLiteral("Name:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Place(Label1, 240, 240, 1095, 255);
+  PlaceInTwips(Label1, 240, 240, 1095, 255);
   Label2 = new QLabel(QStringLiteral("Score:"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Place(Label2, 3360, 240, 1215, 255);
+  PlaceInTwips(Label2, 3360, 240, 1215, 255);
   for (QLabel* label : {Label1, Label2}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   NamesBox = new QListWidget(this);
   NamesBox->setObjectName(QStringLiteral("NamesBox"));
-  Place(NamesBox, 240, 480, 3135, 1980);
+  PlaceInTwips(NamesBox, 240, 480, 3135, 1980);
   ScoresBox = new QListWidget(this);
   ScoresBox->setObjectName(QStringLiteral("ScoresBox"));
-  Place(ScoresBox, 3360, 480, 975, 1980);
+  PlaceInTwips(ScoresBox, 3360, 480, 975, 1980);
   for (QListWidget* list : {NamesBox, ScoresBox}) {
     QPalette listPalette = list->palette();
     listPalette.setColor(QPalette::Base, LongColor(Rgb(192, 255, 255)));

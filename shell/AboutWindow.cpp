@@ -13,11 +13,6 @@
 namespace snake {
 namespace {
 
-void Place(QWidget* control, double left, double top, double width, double height) {
-  const QWidget* form = control->window();
-  control->setGeometry(PixelsX(form, left), PixelsY(form, top), PixelsX(form, width), PixelsY(form, height));
-}
-
 QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, bool blackText) {
   auto* label = new QLabel(text, form);
   label->setObjectName(QString::fromLatin1(name));
@@ -63,7 +58,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
-  Place(cmdOK, 4245, 3240, 1260, 345);
+  PlaceInTwips(cmdOK, 4245, 3240, 1260, 345);
   connect(cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
 
   picIcon = new QLabel(this);
@@ -76,16 +71,16 @@ AboutWindow::AboutWindow(QWidget* parent)
   picIcon->adjustSize();  // fits its picture, as a picture box does
 
   Coilquest = MakeLabel(this, "Coilquest", QStringLiteral("Snake by Quorl Brackle"), true);
-  Place(Coilquest, 1050, 240, 3885, 480);
+  PlaceInTwips(Coilquest, 1050, 240, 3885, 480);
   lblVersion = MakeLabel(this, "lblVersion", QString(), false);
-  Place(lblVersion, 1050, 600, 3885, 225);
+  PlaceInTwips(lblVersion, 1050, 600, 3885, 225);
   lblDescription = MakeLabel(this, "lblDescription", DescriptionText(), true);
-  Place(lblDescription, 1050, 840, 4605, 2010);
+  PlaceInTwips(lblDescription, 1050, 840, 4605, 2010);
   // Laid out for a smaller system font than most desktops use today: the instructions must not be cut off.
   FitText(lblDescription);
   lblDisclaimer = MakeLabel(this, "lblDisclaimer",
                             QStringLiteral("Warning: ... blah blah blah; use at your own risk."), true);
-  Place(lblDisclaimer, 240, 3120, 3870, 825);
+  PlaceInTwips(lblDisclaimer, 240, 3120, 3870, 825);
 
   cmdOK->setFocus();
   if (const QScreen* screen = this->screen()) {

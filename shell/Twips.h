@@ -21,6 +21,12 @@ inline QRect PixelRect(const QWidget* w, double left, double top, double width, 
   return QRect(x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1));
 }
 
+// Places a control at a rectangle in twips of its container, at the window's DPI.
+inline void PlaceInTwips(QWidget* control, double left, double top, double width, double height) {
+  const QWidget* form = control->window();
+  control->setGeometry(PixelsX(form, left), PixelsY(form, top), PixelsX(form, width), PixelsY(form, height));
+}
+
 // A Long colour (red + 256 x green + 65536 x blue) as a QColor.
 inline QColor LongColor(int32_t color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
