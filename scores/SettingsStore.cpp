@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,12 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace snake {
 
@@ -211,7 +212,7 @@ void SettingsStore::Flush() {
 void SettingsStore::Hold(const std::string& application, const std::function<void()>& change) {
   if (holding_ == application) return change();
   const QString path = PathOf(application);
-  std::unique_ptr<QLockFile> lock;
+  std::unique_ptr<StoreLock> lock;
   QString why;
   if (!Lock(path, &lock, &why)) {
     pending_.clear();
@@ -227,7 +228,67 @@ void SettingsStore::Hold(const std::string& application, const std::function<voi
   if (!pending_.empty()) Flush();
 }
 
-bool SettingsStore::Lock(const QString& path, std::unique_ptr<QLockFile>* lock, QString* why) {
+// The lock is an exclusive flock() on "Snake.conf.lock", the file QLockFile makes in earlier builds and
+// holds the same kind of lock on, so both kinds of game wait for each other. The kernel lets go of it
+// when its holder dies, so a killed save never leaves a lock behind; a lock file left by one is taken
+// over at once.
+class StoreLock {
+ public:
+  ~StoreLock() {
+    if (fd_ < 0) return;
+    // Removed while still held: a game waiting on this file notices that it is gone and opens the new one.
+    ::unlink(path_.c_str());
+    ::close(fd_);
+  }
+  bool Take(const std::string& path, std::chrono::milliseconds wait, QString* why) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+      struct stat st {};
+      if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = fd < 0 ? errno : 0;
+        if (fd >= 0) ::close(fd);
+        *why = error == 0 || error == EISDIR || error == ELOOP
+                   ? QString("%1 stands where the game keeps its lock file and is not a file").arg(Q(path))
+                   : QString("the lock file %1 cannot be made (%2)").arg(Q(path), ErrnoText(error));
+        return false;
+      }
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev) {
+          // Who holds it, in QLockFile's form, for the message of a game that waits in vain.
+          const QByteArray info = QByteArray::number(qint64(::getpid())) + "\nsnake\n\n";
+          if (::ftruncate(fd, 0) == 0 && ::write(fd, info.constData(), size_t(info.size())) < 0) {
+            // Only the message of a waiting game would miss it.
+          }
+          fd_ = fd;
+          path_ = path;
+          return true;
+        }
+        ::close(fd);  // removed by its last holder meanwhile: take the new one
+        continue;
+      }
+      char buffer[32] = {};
+      const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+      ::close(fd);
+      if (std::chrono::steady_clock::now() >= deadline) {
+        const long long pid = n > 0 ? std::atoll(buffer) : 0;
+        const QString seconds = QString::number(double(wait.count()) / 1000.0);
+        *why = pid > 0 ? QString("another running copy of the game (process %1) kept it locked for more than %2 "
+                                 "seconds").arg(pid).arg(seconds)
+                       : QString("another program kept it locked for more than %1 seconds").arg(seconds);
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+bool SettingsStore::Lock(const QString& path, std::unique_ptr<StoreLock>* lock, QString* why) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(Native(path)).parent_path();
   std::error_code ec;
@@ -236,45 +297,15 @@ bool SettingsStore::Lock(const QString& path, std::unique_ptr<QLockFile>* lock, 
     *why = QString("the folder %1 cannot be made (%2)").arg(Q(folder.string()), Q(ec.message()));
     return false;
   }
-  {
-    // Qt takes this guard for a moment while it removes a stale lock; one left by a killed run would
-    // otherwise stand for half a minute.
-    QLockFile guard(path + ".lock.rmlock");
-    guard.setStaleLockTime(1000);
-    if (guard.tryLock(0)) guard.unlock();
-  }
-  // A holder that has died, or never wrote who it is, is stale after a second. A living one keeps its
-  // lock however old it is: Qt holds a file lock on it that a stale-lock removal must take first.
-  *lock = std::make_unique<QLockFile>(path + ".lock");
-  (*lock)->setStaleLockTime(1000);
-  if ((*lock)->tryLock(int(lockWait_.count()))) return true;
-
-  const QString lockPath = path + ".lock";
-  const double seconds = double(lockWait_.count()) / 1000.0;
-  struct stat st {};
-  if (::lstat(Native(lockPath).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    *why = QString("%1 stands where the game keeps its lock file and is not a file").arg(lockPath);
-  } else if ((*lock)->error() == QLockFile::PermissionError) {
-    *why = QString("the lock file %1 cannot be made (%2)").arg(lockPath, ErrnoText(EACCES));
-  } else if ((*lock)->error() == QLockFile::LockFailedError) {
-    qint64 pid = 0;
-    QString host, app;
-    if ((*lock)->getLockInfo(&pid, &host, &app))
-      *why = QString("another running copy of the game (process %1) kept it locked for more than %2 seconds")
-                 .arg(pid)
-                 .arg(seconds);
-    else
-      *why = QString("the lock file %1 stayed in place for more than %2 seconds").arg(lockPath).arg(seconds);
-  } else {
-    *why = QString("the lock file %1 cannot be made").arg(lockPath);
-  }
+  *lock = std::make_unique<StoreLock>();
+  if ((*lock)->Take(Native(path + ".lock"), lockWait_, why)) return true;
   lock->reset();
   return false;
 }
 
 void SettingsStore::Save(const std::string& application, const StoreValues& values) {
   const QString path = PathOf(application);
-  std::unique_ptr<QLockFile> lock;
+  std::unique_ptr<StoreLock> lock;
   QString why;
   if (holding_ != application) {
     if (!Lock(path, &lock, &why)) return ReportNotSaved(path, why);

@@ -14,9 +14,9 @@
 
 #include "scores/StoreFile.h"
 
-class QLockFile;
-
 namespace snake {
+
+class StoreLock;
 
 class SettingsStore {
  public:
@@ -57,7 +57,7 @@ class SettingsStore {
   };
 
   const QString& PathOf(const std::string& application);
-  bool Lock(const QString& path, std::unique_ptr<QLockFile>* lock, QString* why);
+  bool Lock(const QString& path, std::unique_ptr<StoreLock>* lock, QString* why);
   void Save(const std::string& application, const StoreValues& values);
   // Keeps what stands at `path` under a new name beside it; false when it could not.
   bool KeepAside(const QString& path, const char* label, QString* kept, QString* why);
