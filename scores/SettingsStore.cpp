@@ -195,14 +195,14 @@ std::string SettingsStore::Read(const std::string& application, const std::strin
 void SettingsStore::Write(const std::string& application, const std::string& section, const std::string& key,
                           const std::string& value) {
   // Text that is not UTF-8 is stored as Qt would have made it: bad bytes become replacement characters.
-  pending_[{application, section, key}] = QString::fromStdString(value).toStdString();
+  pending_[{application, section, key}] = IsUtf8(value) ? value : QString::fromStdString(value).toStdString();
 }
 
 void SettingsStore::Flush() {
   std::map<std::string, StoreValues> byApplication;
-  for (const auto& [k, value] : pending_) {
+  for (auto& [k, value] : pending_) {
     const auto& [application, section, key] = k;
-    byApplication[application][{section, key}] = value;
+    byApplication[application][{section, key}] = std::move(value);
   }
   // Held values are dropped even when the save fails: reads then show what the store really holds.
   pending_.clear();
@@ -303,7 +303,7 @@ bool SettingsStore::Lock(const QString& path, std::unique_ptr<StoreLock>* lock, 
   return false;
 }
 
-void SettingsStore::Save(const std::string& application, const StoreValues& values) {
+void SettingsStore::Save(const std::string& application, StoreValues values) {
   const QString path = PathOf(application);
   std::unique_ptr<StoreLock> lock;
   QString why;
@@ -332,7 +332,7 @@ void SettingsStore::Save(const std::string& application, const StoreValues& valu
       if (snapshot.isLink && !KeepAside(path, "damaged", &kept, &why)) return ReportNotSaved(path, why);
       break;
     case StoreFile::State::Whole:
-      merged = file.values;
+      merged = std::move(snapshot.file.values);  // read afresh after the save anyway
       if (snapshot.isLink) {
         // A link to a high-score file, as a shared configuration folder makes: saved through, so the
         // link stays.
@@ -351,11 +351,13 @@ void SettingsStore::Save(const std::string& application, const StoreValues& valu
       }
       break;
   }
-  for (const auto& [k, value] : values) merged[k] = value;
+  snapshot.identity.clear();
+  for (auto& [k, value] : values) merged[k] = std::move(value);
+  values.clear();
 
   RemoveLeftovers(target);
   const std::string text = StoreText(merged);
-  snapshot.identity.clear();
+  merged.clear();
   if (!WriteAtomically(target, text, &why)) return ReportNotSaved(path, why);
   toldNotSaved_ = false;
 }

@@ -58,7 +58,7 @@ class SettingsStore {
 
   const QString& PathOf(const std::string& application);
   bool Lock(const QString& path, std::unique_ptr<StoreLock>* lock, QString* why);
-  void Save(const std::string& application, const StoreValues& values);
+  void Save(const std::string& application, StoreValues values);
   // Keeps what stands at `path` under a new name beside it; false when it could not.
   bool KeepAside(const QString& path, const char* label, QString* kept, QString* why);
   void ReportNotSaved(const QString& path, const QString& why);

@@ -145,6 +145,17 @@ bool TypedText(std::string* text) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) {
+  // Control characters are fine here; only the encoding is checked.
+  for (size_t start = 0; start < text.size();) {
+    size_t stop = start;
+    while (stop < text.size() && static_cast<unsigned char>(text[stop]) >= 0x20) ++stop;
+    if (!IsCleanText(text.substr(start, stop - start))) return false;
+    start = stop + 1;
+  }
+  return true;
+}
+
 bool IsTableKey(std::string_view group, std::string_view key) {
   if (group != "HiName" && group != "HiNumber") return false;
   static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};

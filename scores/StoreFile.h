@@ -31,6 +31,9 @@ struct StoreFile {
   std::string problem;
 };
 
+// Whether `text` is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+
 // Whether a group and key belong to the table the file keeps.
 bool IsTableKey(std::string_view group, std::string_view key);
 
