@@ -1,6 +1,7 @@
 // The high-score table's procedures of the main window: reading and writing it whole, and the ranking at
 // the end of a game.
 #include <algorithm>
+#include <functional>
 
 #include "engine/Game.h"
 #include "engine/Numbers.h"
@@ -37,27 +38,53 @@ std::string HighScorePrompt(int32_t score, int32_t rank) {
          DecimalText(rank) + ".\r\nPlease enter your name";
 }
 
-void Game::DoScores() {
-  GetHighScores();
-  // A table edited by hand may be out of order; the pass below would then copy a lower score over a
-  // higher one. Equal scores keep their order, so a table in order stays exactly as it is.
-  std::stable_sort(HighScoreTable.begin() + 1, HighScoreTable.end(),
+namespace {
+
+// A table edited by hand may be out of order; the ranking pass would then copy a lower score over a
+// higher one. Equal scores keep their order, so a table in order stays exactly as it is.
+void SortTable(HighScoreArray& table) {
+  std::stable_sort(table.begin() + 1, table.end(),
                    [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.Score > b.Score; });
-  const int32_t s = PointCalculate();
+}
+
+// The ranking pass, positions 10 down to 0: puts `s` in below the lowest entry that has as much, with
+// the name `nameFor` gives for that rank. True when it went in.
+bool RankScore(HighScoreArray& table, int32_t s, const std::function<std::string(int32_t)>& nameFor) {
   bool pending = false;
+  bool entered = false;
   for (int32_t i = 10; i >= 0; --i) {
-    const bool beaten = HighScoreTable[i].Score < s && i != 0;
+    const bool beaten = table[i].Score < s && i != 0;
     if (beaten) {
       pending = true;
-      if (i < 10) HighScoreTable[i + 1] = HighScoreTable[i];
+      if (i < 10) table[i + 1] = table[i];
     }
     if (pending && !beaten) {
       pending = false;
-      const std::string name = platform_.PromptForText(HighScorePrompt(s, i + 1), "Snake", kDefaultName);
-      HighScoreTable[i + 1] = {name, s, i + 1};
+      table[i + 1] = {nameFor(i + 1), s, i + 1};
+      entered = true;
     }
   }
-  SaveHighScores();
+  return entered;
+}
+
+}  // namespace
+
+void Game::DoScores() {
+  GetHighScores();
+  SortTable(HighScoreTable);
+  const int32_t s = PointCalculate();
+  std::string name;
+  const bool entered = RankScore(HighScoreTable, s, [&](int32_t rank) {
+    return name = platform_.PromptForText(HighScorePrompt(s, rank), "Snake", kDefaultName);
+  });
+  // Another copy of the game may have saved while the prompt was open. Rank this entry again against
+  // the table as it is now, with the store held, so that neither game's entry is lost.
+  platform_.HoldSettings(kApplication, [&] {
+    GetHighScores();
+    SortTable(HighScoreTable);
+    if (entered) RankScore(HighScoreTable, s, [&](int32_t) { return name; });
+    SaveHighScores();
+  });
 }
 
 }  // namespace snake

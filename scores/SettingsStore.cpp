@@ -1,6 +1,9 @@
 #include "scores/SettingsStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,202 +11,369 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSettings>
-#include <QTemporaryFile>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
-#include <vector>
+#include <thread>
 
 namespace snake {
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-std::unique_ptr<QSettings> OpenStore(const std::string& application) {
-  auto settings =
-      std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Q(application), Q(application));
-  // Never write in place: a save cut short must leave the old file whole.
-  settings->setAtomicSyncRequired(true);
-  return settings;
-}
-
-// The file's identity on disk: every save replaces the file, so a new inode tells that it changed even
-// within one clock tick.
-std::string FileIdentity(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
-  return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) + ':' +
-         std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
-         std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec);
-}
-
-}  // namespace
-
-// Reads parse a private copy of the file. Qt keeps one parsed copy per file for the whole process: it
-// notices a change only by size and time, it reports a parse failure to the first reader alone, it keeps
-// the values of a save that failed as if they were stored, and it retries such a save from any later
-// reader. A private copy shows exactly what the file holds.
-void SettingsStore::Snapshot::Load(const QString& file) {
-  const std::string now = FileIdentity(file);
-  if (!now.empty() && now == identity && file == path) return;
-  path = file;
-  identity = now;
-  status = QSettings::NoError;
-  values.clear();
-  if (now.empty()) return;  // no file yet: every key is missing
-  QFile source(file);
-  if (!source.open(QIODevice::ReadOnly)) {
-    status = QSettings::AccessError;
-    identity.clear();
-    return;
-  }
-  const QByteArray bytes = source.readAll();
-  if (bytes.isEmpty()) return;
-  QTemporaryFile copy(QDir::tempPath() + "/snake-store-XXXXXX.conf");
-  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-    status = QSettings::AccessError;
-    identity.clear();
-    return;
-  }
-  QSettings parsed(copy.fileName(), QSettings::IniFormat);
-  status = parsed.status();
-  // A file that does not parse is not trusted at all, not even the part before the damage.
-  if (status != QSettings::NoError) return;
-  for (const QString& key : parsed.allKeys()) values.insert(key, parsed.value(key));
-}
-
-namespace {
-
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// QSettings says only that a save failed; find out why by doing what it does: make the folder, create a
-// file beside the store and write about as much text into it.
-QString WhyNotWritable(const QString& path, qint64 bytes) {
-  namespace fs = std::filesystem;
-  const fs::path file(path.toStdString());
-  const fs::path folder = file.parent_path();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec)
-    return QString("the folder %1 cannot be made (%2)").arg(Q(folder.string()), Q(ec.message()));
-  if (fs::exists(file, ec) && ::access(file.c_str(), R_OK) != 0)
-    return QString("the file cannot be read (%1)").arg(ErrnoText(errno));
+// The entry at `path` and the file it leads to: every save replaces the file, so a new inode tells that
+// it changed even within one clock tick, and the change time cannot be set back by hand.
+std::string FileIdentity(const std::string& path, bool* isLink) {
+  struct stat link {}, st {};
+  *isLink = false;
+  if (::lstat(path.c_str(), &link) != 0) return {};
+  *isLink = S_ISLNK(link.st_mode);
+  std::string identity = std::to_string(link.st_ino) + '/' + std::to_string(link.st_mode) + '/' +
+                         std::to_string(link.st_ctim.tv_sec) + '.' + std::to_string(link.st_ctim.tv_nsec);
+  if (::stat(path.c_str(), &st) != 0) return identity + "/dangling";
+  return identity + '/' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
+         std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+         std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
+         std::to_string(st.st_ctim.tv_nsec);
+}
 
-  std::string probe = (folder / ".snake-store-probe-XXXXXX").string();
-  const int fd = ::mkstemp(probe.data());
-  if (fd < 0) return QString("the folder %1 cannot be written to (%2)").arg(Q(folder.string()), ErrnoText(errno));
-  QString why;
-  const std::vector<char> block(4096, ' ');
-  for (qint64 left = bytes; left > 0 && why.isEmpty();) {
-    const ssize_t n = ::write(fd, block.data(), size_t(std::min<qint64>(left, qint64(block.size()))));
-    if (n < 0) why = ErrnoText(errno);
-    left -= n;
+// A file larger than the size limit (ulimit -f) fails its write with an error instead of ending the
+// game; the signal's own handling comes back afterwards.
+class NoFileSizeSignal {
+ public:
+  NoFileSizeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &old_);
   }
-  if (why.isEmpty() && ::fsync(fd) != 0) why = ErrnoText(errno);
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return why.isEmpty() ? QString("the file could not be written") : why;
+  ~NoFileSizeSignal() { ::sigaction(SIGXFSZ, &old_, nullptr); }
+  NoFileSizeSignal(const NoFileSizeSignal&) = delete;
+  NoFileSizeSignal& operator=(const NoFileSizeSignal&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
+
+// Writes `text` to a new file beside `target` and renames it over `target`: a save cut short leaves
+// the old file whole. The new file takes the old one's permissions.
+bool WriteAtomically(const std::string& target, const std::string& text, QString* why) {
+  namespace fs = std::filesystem;
+  const fs::path file(target);
+  std::string temporary = target + ".saving-XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    *why = QString("the folder %1 cannot be written to (%2)").arg(Q(file.parent_path().string()), ErrnoText(errno));
+    return false;
+  }
+  struct stat old {};
+  mode_t mode = 0;
+  if (::stat(target.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  int error = 0;
+  {
+    const NoFileSizeSignal noSignal;
+    if (::fchmod(fd, mode) != 0) error = errno;
+    for (size_t done = 0; !error && done < text.size();) {
+      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error = n < 0 ? errno : ENOSPC;
+      else done += size_t(n);
+    }
+    if (!error && ::fsync(fd) != 0) error = errno;
+  }
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error) {
+    ::unlink(temporary.c_str());
+    *why = ErrnoText(error);
+    return false;
+  }
+  // The rename itself lasts only once the folder is on disk.
+  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+// Removes what killed saves left behind, while the lock is held so no save is under way: our own new
+// files ("Snake.conf.saving-XXXXXX"), those of QSettings in earlier builds ("Snake.conf.XXXXXX", made
+// private to this user), and the copies earlier builds read through in the temporary folder.
+void RemoveLeftovers(const std::string& target) {
+  namespace fs = std::filesystem;
+  const fs::path file(target);
+  const std::string stem = file.filename().string() + '.';
+  auto randomPart = [](const std::string& s) {
+    if (s.size() != 6) return false;
+    for (const char c : s)
+      if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  auto removeIf = [](const fs::path& candidate, bool privateOnly, int minimumAgeSeconds) {
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) return;
+    if (privateOnly && (st.st_mode & 0777) != 0600) return;
+    if (minimumAgeSeconds > 0 && ::time(nullptr) - st.st_mtime < minimumAgeSeconds) return;
+    ::unlink(candidate.c_str());
+  };
+  std::error_code ec;
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(stem, 0) != 0) continue;
+    const std::string rest = name.substr(stem.size());
+    if (rest.rfind("saving-", 0) == 0 && randomPart(rest.substr(7)))
+      removeIf(it->path(), false, 0);
+    else if (randomPart(rest))
+      removeIf(it->path(), true, 0);
+  }
+  // Another running copy of an earlier build may be reading through one of these right now: only old
+  // ones go.
+  const fs::path temporary(Native(QDir::tempPath()));
+  for (fs::directory_iterator it(temporary, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == 23 && name.rfind("snake-store-", 0) == 0 && name.substr(18) == ".conf" &&
+        randomPart(name.substr(12, 6)))
+      removeIf(it->path(), false, 60);
+  }
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::function<void(const QString&)> tell) : tell_(std::move(tell)) {}
+void SettingsStore::Snapshot::Load(const QString& path) {
+  const std::string native = Native(path);
+  bool link = false;
+  const std::string now = FileIdentity(native, &link);
+  if (!now.empty() && now == identity) return;
+  identity = now;
+  isLink = link;
+  file = ReadStoreFile(native);
+  // A file that changed while it was read is read again next time.
+  bool unused = false;
+  if (FileIdentity(native, &unused) != now) identity.clear();
+}
 
-QString SettingsStore::FilePath(const std::string& application) { return OpenStore(application)->fileName(); }
+SettingsStore::SettingsStore(std::function<void(const QString&)> tell, std::chrono::milliseconds lockWait)
+    : tell_(std::move(tell)), lockWait_(lockWait) {}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::FilePath(const std::string& application) {
+  // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say: it would give each start folder a table.
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
+  return QDir::cleanPath(base + '/' + Q(application) + '/' + Q(application) + ".conf");
+}
+
+const QString& SettingsStore::PathOf(const std::string& application) {
+  auto it = paths_.find(application);
+  if (it == paths_.end()) it = paths_.emplace(application, FilePath(application)).first;
+  return it->second;
+}
 
 std::string SettingsStore::Read(const std::string& application, const std::string& section, const std::string& key,
                                 const std::string& defaultValue) {
   if (const auto it = pending_.find({application, section, key}); it != pending_.end()) return it->second;
   Snapshot& snapshot = snapshots_[application];
   snapshot.Load(PathOf(application));
-  const QVariant value = snapshot.values.value(Q(section) + '/' + Q(key));
-  if (!value.isValid()) return defaultValue;
-  // A value edited by hand with a bare comma reads as a list; keep its text rather than nothing.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ").toStdString();
-  return value.toString().toStdString();
+  if (snapshot.file.state != StoreFile::State::Whole) return defaultValue;
+  const auto it = snapshot.file.values.find({section, key});
+  return it == snapshot.file.values.end() ? defaultValue : it->second;
 }
 
 void SettingsStore::Write(const std::string& application, const std::string& section, const std::string& key,
                           const std::string& value) {
-  pending_[{application, section, key}] = value;
+  // Text that is not UTF-8 is stored as Qt would have made it: bad bytes become replacement characters.
+  pending_[{application, section, key}] = IsUtf8(value) ? value : QString::fromStdString(value).toStdString();
 }
 
 void SettingsStore::Flush() {
-  std::map<std::string, std::map<std::pair<std::string, std::string>, std::string>> byApplication;
-  for (const auto& [k, value] : pending_) {
+  std::map<std::string, StoreValues> byApplication;
+  for (auto& [k, value] : pending_) {
     const auto& [application, section, key] = k;
-    byApplication[application][{section, key}] = value;
+    byApplication[application][{section, key}] = std::move(value);
   }
   // Held values are dropped even when the save fails: reads then show what the store really holds.
   pending_.clear();
   for (const auto& [application, values] : byApplication) Save(application, values);
 }
 
-void SettingsStore::Save(const std::string& application,
-                         const std::map<std::pair<std::string, std::string>, std::string>& values) {
+void SettingsStore::Hold(const std::string& application, const std::function<void()>& change) {
+  if (holding_ == application) return change();
   const QString path = PathOf(application);
-  qint64 bytes = QFileInfo(path).size();
-  for (const auto& [k, value] : values) bytes += qint64(k.first.size() + k.second.size() + 2 * value.size() + 8);
-
+  std::unique_ptr<StoreLock> lock;
   QString why;
-  if (!KeepDamagedFile(path, &why)) return ReportNotSaved(path, why);
+  if (!Lock(path, &lock, &why)) {
+    pending_.clear();
+    return ReportNotSaved(path, why);
+  }
+  struct Release {
+    std::string& holding;
+    ~Release() { holding.clear(); }
+  } release{holding_};
+  holding_ = application;
+  snapshots_[application].identity.clear();  // read afresh under the lock
+  change();
+  if (!pending_.empty()) Flush();
+}
 
-  {
-    // A run killed while saving can leave its lock file before writing who holds it, or the guard
-    // file that Qt takes while removing a stale lock; Qt would wait 30 seconds for either to go stale.
-    // No save holds them for long, so take them over sooner: the guard first, then the lock.
-    for (const char* suffix : {".lock.rmlock", ".lock"}) {
-      QLockFile lock(path + suffix);
-      lock.setStaleLockTime(2000);
-      if (lock.tryLock(3000)) lock.unlock();
+// The lock is an exclusive flock() on "Snake.conf.lock", the file QLockFile makes in earlier builds and
+// holds the same kind of lock on, so both kinds of game wait for each other. The kernel lets go of it
+// when its holder dies, so a killed save never leaves a lock behind; a lock file left by one is taken
+// over at once.
+class StoreLock {
+ public:
+  ~StoreLock() {
+    if (fd_ < 0) return;
+    // Removed while still held: a game waiting on this file notices that it is gone and opens the new one.
+    ::unlink(path_.c_str());
+    ::close(fd_);
+  }
+  bool Take(const std::string& path, std::chrono::milliseconds wait, QString* why) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+      struct stat st {};
+      if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = fd < 0 ? errno : 0;
+        if (fd >= 0) ::close(fd);
+        *why = error == 0 || error == EISDIR || error == ELOOP
+                   ? QString("%1 stands where the game keeps its lock file and is not a file").arg(Q(path))
+                   : QString("the lock file %1 cannot be made (%2)").arg(Q(path), ErrnoText(error));
+        return false;
+      }
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev) {
+          // Who holds it, in QLockFile's form, for the message of a game that waits in vain.
+          const QByteArray info = QByteArray::number(qint64(::getpid())) + "\nsnake\n\n";
+          if (::ftruncate(fd, 0) == 0 && ::write(fd, info.constData(), size_t(info.size())) < 0) {
+            // Only the message of a waiting game would miss it.
+          }
+          fd_ = fd;
+          path_ = path;
+          return true;
+        }
+        ::close(fd);  // removed by its last holder meanwhile: take the new one
+        continue;
+      }
+      char buffer[32] = {};
+      const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+      ::close(fd);
+      if (std::chrono::steady_clock::now() >= deadline) {
+        const long long pid = n > 0 ? std::atoll(buffer) : 0;
+        const QString seconds = QString::number(double(wait.count()) / 1000.0);
+        *why = pid > 0 ? QString("another running copy of the game (process %1) kept it locked for more than %2 "
+                                 "seconds").arg(pid).arg(seconds)
+                       : QString("another program kept it locked for more than %1 seconds").arg(seconds);
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
-  auto settings = OpenStore(application);
-  // The first reader of a damaged file gets FormatError, which would hide a failure of the save itself;
-  // a second one gets the cached (empty) contents and a clean status.
-  if (settings->status() == QSettings::FormatError) {
-    settings.reset();
-    settings = OpenStore(application);
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+bool SettingsStore::Lock(const QString& path, std::unique_ptr<StoreLock>* lock, QString* why) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(Native(path)).parent_path();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    *why = QString("the folder %1 cannot be made (%2)").arg(Q(folder.string()), Q(ec.message()));
+    return false;
   }
-  for (const auto& [k, value] : values) settings->setValue(Q(k.first) + '/' + Q(k.second), Q(value));
-  settings->sync();
-  if (settings->status() != QSettings::NoError) return ReportNotSaved(path, WhyNotWritable(path, bytes));
+  *lock = std::make_unique<StoreLock>();
+  if ((*lock)->Take(Native(path + ".lock"), lockWait_, why)) return true;
+  lock->reset();
+  return false;
+}
+
+void SettingsStore::Save(const std::string& application, StoreValues values) {
+  const QString path = PathOf(application);
+  std::unique_ptr<StoreLock> lock;
+  QString why;
+  if (holding_ != application) {
+    if (!Lock(path, &lock, &why)) return ReportNotSaved(path, why);
+    snapshots_[application].identity.clear();  // read afresh under the lock
+  }
+  Snapshot& snapshot = snapshots_[application];
+  snapshot.Load(path);
+  const StoreFile& file = snapshot.file;
+
+  std::string target = Native(path);
+  StoreValues merged;
+  QString kept;
+  switch (file.state) {
+    case StoreFile::State::Unreadable:
+      return ReportNotSaved(path, QString("the file cannot be read (%1)").arg(Q(file.problem)));
+    case StoreFile::State::Damaged:
+      // Kept as it stands, a link included: nothing it leads to is touched.
+      if (!KeepAside(path, "damaged", &kept, &why)) return ReportNotSaved(path, why);
+      tell_(QString("The high-score file %1 was damaged and could not be read (%2).\nIt has been kept as:\n%3")
+                .arg(QDir::toNativeSeparators(path), Q(file.problem), QDir::toNativeSeparators(kept)));
+      break;
+    case StoreFile::State::Missing:
+      // A link that leads nowhere: replaced by the file, and kept in case it meant something.
+      if (snapshot.isLink && !KeepAside(path, "damaged", &kept, &why)) return ReportNotSaved(path, why);
+      break;
+    case StoreFile::State::Whole:
+      merged = std::move(snapshot.file.values);  // read afresh after the save anyway
+      if (snapshot.isLink) {
+        // A link to a high-score file, as a shared configuration folder makes: saved through, so the
+        // link stays.
+        char* real = ::realpath(target.c_str(), nullptr);
+        if (!real) return ReportNotSaved(path, QString("the link cannot be followed (%1)").arg(ErrnoText(errno)));
+        target = real;
+        ::free(real);
+      }
+      if (file.otherEntries > 0) {
+        if (!KeepAside(path, "kept", &kept, &why)) return ReportNotSaved(path, why);
+        tell_(QString("The high-score file %1 held %2 entries that are not high scores; it now holds the table "
+                      "alone.\nThe file as it was has been kept as:\n%3")
+                  .arg(QDir::toNativeSeparators(path))
+                  .arg(file.otherEntries)
+                  .arg(QDir::toNativeSeparators(kept)));
+      }
+      break;
+  }
+  snapshot.identity.clear();
+  for (auto& [k, value] : values) merged[k] = std::move(value);
+  values.clear();
+
+  RemoveLeftovers(target);
+  const std::string text = StoreText(merged);
+  merged.clear();
+  if (!WriteAtomically(target, text, &why)) return ReportNotSaved(path, why);
   toldNotSaved_ = false;
 }
 
-const QString& SettingsStore::PathOf(const std::string& application) {
-  // Asked once: opening the store to learn its path would already sync it.
-  auto it = paths_.find(application);
-  if (it == paths_.end()) it = paths_.emplace(application, FilePath(application)).first;
-  return it->second;
-}
-
-bool SettingsStore::KeepDamagedFile(const QString& path, QString* why) {
-  Snapshot check;
-  check.Load(path);
-  if (check.status != QSettings::FormatError) return true;
-
-  const QString stem = path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-  QString kept = stem;
-  for (int n = 2; QFileInfo::exists(kept); ++n) kept = stem + '-' + QString::number(n);
-  // Moved aside rather than copied: the save then starts afresh instead of merging in what Qt could
-  // still make of the damaged text.
-  QFile damaged(path);
-  if (!damaged.rename(kept)) {
-    Snapshot again;
-    again.Load(path);
-    if (!QFileInfo::exists(path) || again.status != QSettings::FormatError) return true;  // another run did it
-    *why = QString("the file is damaged and could not be kept under another name (%1)").arg(damaged.errorString());
-    return false;
-  }
-  tell_(QString("The high-score file %1 was damaged and could not be read.\nIt has been kept as:\n%2")
-            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
-  return true;
+bool SettingsStore::KeepAside(const QString& path, const char* label, QString* kept, QString* why) {
+  const QString stem = path + '.' + label + '-' + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  *kept = stem;
+  struct stat st {};
+  for (int n = 2; ::lstat(Native(*kept).c_str(), &st) == 0; ++n) *kept = stem + '-' + QString::number(n);
+  const std::string from = Native(path), to = Native(*kept);
+  // A second name for a plain file keeps it in place until the new one replaces it; anything else, a
+  // link or a folder, is moved. Either way it stays in the store's folder, byte for byte.
+  if (::lstat(from.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::link(from.c_str(), to.c_str()) == 0) return true;
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  *why = QString("the file could not be kept under another name (%1)").arg(ErrnoText(errno));
+  return false;
 }
 
 void SettingsStore::ReportNotSaved(const QString& path, const QString& why) {

@@ -1,6 +1,7 @@
 // The platform operations: the only way the game logic reaches the clock, randomness, sound, prompts,
 // the per-user store and the event pump. Qt implements it for the game, the tests script it.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace snake {
@@ -28,6 +29,13 @@ class Platform {
   // Makes what WriteSetting stored lasting. A store that cannot be written or read tells the player
   // itself, once; the game goes on either way.
   virtual void FlushSettings() = 0;
+  // Runs `change` with the store of `application` held against other running copies of the game: its
+  // reads see what the store holds now, and what it writes and flushes lasts before the hold ends. A
+  // store that cannot be held within a few seconds runs nothing and tells the player itself.
+  virtual void HoldSettings(const std::string& application, const std::function<void()>& change) {
+    (void)application;
+    change();
+  }
   // Ends the program at once with status 0; nothing suspended resumes.
   virtual void EndProgram() = 0;
 };

@@ -80,6 +80,10 @@ void QtPlatform::WriteSetting(const std::string& application, const std::string&
 
 void QtPlatform::FlushSettings() { store_->Flush(); }
 
+void QtPlatform::HoldSettings(const std::string& application, const std::function<void()>& change) {
+  store_->Hold(application, change);
+}
+
 void QtPlatform::EndProgram() {
   // At once: no suspended loop resumes and nothing more is written. The store was saved whole at the
   // end of the last game.

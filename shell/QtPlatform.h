@@ -29,6 +29,7 @@ class QtPlatform : public Platform {
   void WriteSetting(const std::string& application, const std::string& section, const std::string& key,
                     const std::string& value) override;
   void FlushSettings() override;
+  void HoldSettings(const std::string& application, const std::function<void()>& change) override;
   [[noreturn]] void EndProgram() override;
 
  private:

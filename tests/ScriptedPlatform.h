@@ -40,6 +40,7 @@ class ScriptedPlatform : public Platform {
   std::map<std::tuple<std::string, std::string, std::string>, std::string> store;
   int writes = 0;
   int flushes = 0;
+  int holds = 0;
   int beeps = 0;
   int seeds = 0;
   int pumps = 0;
@@ -101,6 +102,10 @@ class ScriptedPlatform : public Platform {
     store[{app, section, key}] = value;
   }
   void FlushSettings() override { ++flushes; }
+  void HoldSettings(const std::string&, const std::function<void()>& change) override {
+    ++holds;
+    change();
+  }
   void EndProgram() override { throw ProgramEnded{}; }
 
  private:

@@ -1,5 +1,6 @@
-// The high-score store on the real QSettings, in the temporary configuration folder of the test run:
-// exact names, bad stored scores, damaged and unwritable files, and saves cut short or racing.
+// The high-score store on the real file, in the temporary configuration folder of the test run: exact
+// names, the text QSettings writes, bad stored scores, damaged, linked and unwritable files, locks, and
+// saves cut short, racing or made by two games at once.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,7 +18,15 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <optional>
+
 #include "scores/SettingsStore.h"
+#include "scores/StoreFile.h"
 #include "tests/ScriptedWindows.h"
 
 namespace snake::testing {
@@ -47,12 +56,17 @@ struct Parsed {
   std::vector<QString> names, numbers;  // positions 1 to 10; null when missing
 };
 Parsed Parse(const QString& path) {
-  const QByteArray bytes = Bytes(path);
-  QTemporaryFile copy(QDir::tempPath() + "/store-test-XXXXXX.conf");
-  EXPECT_TRUE(copy.open());
-  copy.write(bytes);
-  copy.flush();
-  QSettings settings(copy.fileName(), QSettings::IniFormat);
+  // A new name each time, outside the temporary folder (some tests make that unusable): Qt's cache
+  // can't hand back the parse of an earlier copy.
+  static int copies = 0;
+  const QString copy = qEnvironmentVariable("XDG_CONFIG_HOME") + "/../parsed-" + QString::number(getpid()) + "-" +
+                       QString::number(++copies) + ".conf";
+  Put(copy, Bytes(path));
+  struct Remove {
+    QString file;
+    ~Remove() { QFile::remove(file); }
+  } remove{copy};
+  QSettings settings(copy, QSettings::IniFormat);
   Parsed parsed{settings.status(), settings.allKeys(), {}, {}};
   for (int p = 1; p <= 10; ++p) {
     parsed.names.push_back(settings.value("HiName/" + QString::number(p)).toString());
@@ -181,6 +195,7 @@ struct StorePlatform : ScriptedPlatform {
     real.Write(a, s, k, v);
   }
   void FlushSettings() override { real.Flush(); }
+  void HoldSettings(const std::string& a, const std::function<void()>& change) override { real.Hold(a, change); }
 };
 
 TEST_F(Store, BadStoredScoresReadAsZeroAndTheNextSaveIsClean) {
@@ -317,8 +332,12 @@ TEST_F(Store, SaveKilledMidwayLeavesTheOldOrTheNewTableWhole) {
   const auto start = std::chrono::steady_clock::now();
   SaveRound(store, "Me", 1, 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  for (const QString& m : told) std::cout << "  told: " << m.toStdString() << "\n";
   EXPECT_TRUE(told.empty());
   ExpectWholeRound(Parse(path), 0);
+  // ... and what the killed saves left behind is gone.
+  EXPECT_EQ(QDir(folder).entryList({"Snake.conf.*"}, QDir::Files | QDir::Hidden), QStringList{})
+      << "left: " << QDir(folder).entryList({"Snake.conf.*"}, QDir::Files | QDir::Hidden).join(" ").toStdString();
 }
 
 TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {
@@ -338,6 +357,381 @@ TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {
   // This process sees the other processes' last save, not what it read before.
   const std::string first = store.Read(kApp, "HiName", "1", "Quorl");
   EXPECT_TRUE(first == "A 40 1" + std::string(1000, '~') || first == "B 40 1" + std::string(1000, '~')) << first;
+}
+
+
+// The text written is byte for byte what QSettings writes for the same table, and each reads the
+// other's text back exactly: older builds of the game and this one share the file.
+TEST_F(Store, TextIsTheSameAsQSettingsWritesAndReadsBothWays) {
+  std::mt19937 random(11);
+  const std::vector<std::string> pieces = {"a", "Z", "7", "f", " ", "\t", "\r\n", "\n", "\"", "\\", ",", ";", "=", "#",
+                                           "[", "]", "@", "%", "\x01", "\x1f", "\x7f", std::string(1, '\0'),
+                                           "\xC3\xAB", "\xE6\x97\xA5", "\xF0\x9F\x90\x8D", "@String(", ")"};
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (int round = 0; round < 40; ++round) {
+    StoreValues table;
+    for (int p = 1; p <= 10; ++p) {
+      std::string name;
+      for (int n = int(random() % 8); n > 0; --n) name += pieces[random() % pieces.size()];
+      table[{"HiName", std::to_string(p)}] = name;
+      table[{"HiNumber", std::to_string(p)}] = std::to_string(int(random()) - 1000);
+    }
+    const QString theirs = dir.path() + "/theirs-" + QString::number(round) + ".conf";
+    {
+      QSettings qt(theirs, QSettings::IniFormat);
+      for (const auto& [k, v] : table) qt.setValue(QString::fromStdString(k.first + "/" + k.second), QString::fromStdString(v));
+    }
+    SCOPED_TRACE(round);
+    ASSERT_EQ(StoreText(table), Bytes(theirs).toStdString());
+    const StoreFile read = ReadStoreFile(theirs.toStdString());
+    ASSERT_EQ(read.state, StoreFile::State::Whole) << read.problem;
+    EXPECT_EQ(read.values, table);
+  }
+  // Hand edits QSettings reads as text: blanks around, a comment, a bare comma, "@@", escapes.
+  Put(path, "; by hand\n[HiName]\n  1 =  Ann  ; a comment\n2=a, b\n3=@@x\n4=\"q;\" \n5=\\x41\\102\\t\n"
+            "[HiNumber]\n1=5\n[Other]\nx=y\n");
+  const StoreFile hand = ReadStoreFile(path.toStdString());
+  ASSERT_EQ(hand.state, StoreFile::State::Whole) << hand.problem;
+  QSettings qt(path, QSettings::IniFormat);
+  for (int p = 1; p <= 5; ++p) {
+    const QVariant v = qt.value("HiName/" + QString::number(p));
+    const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(", ") : v.toString();
+    EXPECT_EQ(hand.values.at({"HiName", std::to_string(p)}), text.toStdString()) << p;
+  }
+  EXPECT_EQ(hand.otherEntries, 1);
+}
+
+// A read sees what the file holds now, whoever wrote it and whatever an earlier parse in this process
+// (Qt's own cache included) remembers, even when size and time are put back as they were.
+TEST_F(Store, ReadsSeeTheFileAsItIsNow) {
+  Put(path, "[HiName]\n1=Ann\n[HiNumber]\n1=5\n");
+  EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("HiName/1").toString(), "Ann");
+  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Ann");
+  struct stat before {};
+  ASSERT_EQ(stat(path.toLocal8Bit().constData(), &before), 0);
+  const pid_t pid = Child([&] {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) _exit(2);
+    file.write("[HiName]\n1=Bob\n[HiNumber]\n1=5\n");
+    file.close();
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0);
+  });
+  ASSERT_EQ(Reap(pid), 0);
+  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Bob");
+}
+
+TEST_F(Store, RelativeConfigFolderIsIgnored) {
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "relative/config");
+  const QString relative = SettingsStore::FilePath(kApp);
+  qputenv("XDG_CONFIG_HOME", config);
+  EXPECT_EQ(relative, QDir::homePath() + "/.config/Snake/Snake.conf");
+  EXPECT_EQ(SettingsStore::FilePath(kApp), QString::fromLocal8Bit(config) + "/Snake/Snake.conf");
+}
+
+// A hostile user or a broken system, one case a row: what stands in the store's place, what a read
+// shows, what is kept aside, what the player is told, and what the file holds after a game's save.
+struct FaultCase {
+  const char* name;
+  // What stands at the store's path before the game reads it (the test's folders are made).
+  std::function<void(struct Faults&)> arrange;
+  bool readsTable;          // a read shows the stored table, not ten defaults
+  const char* keptAs;       // a copy of the old content is kept as Snake.conf.<keptAs>-*; null: none
+  const char* told;         // a part of the one message the player gets; null: no message
+  bool saved;               // the save went in: the table with the new entry
+};
+
+struct Faults : Store, ::testing::WithParamInterface<FaultCase> {
+  QTemporaryDir outside;    // somewhere that is not the store's folder
+  QString temporary;        // the temporary folder of the run, checked for anything written
+  QByteArray old;           // what a read finds; a kept copy holds exactly this
+  QByteArray table;         // a whole table: A 100, B 90, ... J 10
+  QString linkTarget;
+  pid_t holder = 0;
+  QByteArray savedTmpDir;
+
+  void SetUp() override {
+    Store::SetUp();
+    savedTmpDir = qgetenv("TMPDIR");
+    temporary = outside.path() + "/tmp";
+    QDir().mkpath(temporary);
+    qputenv("TMPDIR", temporary.toLocal8Bit());
+    QDir().mkpath(folder);
+    table = "[HiName]\n";
+    for (int p = 1; p <= 10; ++p) table += QByteArray::number(p) + "=" + char('A' + p - 1) + "\n";
+    table += "\n[HiNumber]\n";
+    for (int p = 1; p <= 10; ++p) table += QByteArray::number(p) + "=" + QByteArray::number(110 - 10 * p) + "\n";
+  }
+  void TearDown() override {
+    if (holder > 0) {
+      kill(holder, SIGKILL);
+      waitpid(holder, nullptr, 0);
+    }
+    if (savedTmpDir.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", savedTmpDir);
+    Store::TearDown();
+  }
+  void Stored(const QByteArray& bytes) {
+    old = bytes;
+    Put(path, bytes);
+  }
+  // Holds the lock from another process until the test ends.
+  void HoldLockElsewhere() {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    holder = Child([&] {
+      QLockFile lock(path + ".lock");
+      if (!lock.tryLock(0)) _exit(2);
+      write(ready[1], "x", 1);
+      pause();
+    });
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+  }
+};
+
+QByteArray RandomBytes(unsigned seed) {
+  std::mt19937 random(seed);
+  QByteArray bytes(4096, '\0');
+  for (char& c : bytes) c = char(random());
+  return bytes;
+}
+
+const FaultCase kFaultCases[] = {
+    {"LineWithoutEqualsSign",
+     [](Faults& f) { f.Stored(f.table + "this line has no equals sign\n"); }, false, "damaged", "was damaged", true},
+    {"LineWithoutEqualsSignInsideASection",
+     [](Faults& f) { f.Stored("[HiName]\n1=A\nthis line has no equals sign\n2=B\n[HiNumber]\n1=100\n2=90\n"); },
+     false, "damaged", "was damaged", true},
+    {"RandomBytes1", [](Faults& f) { f.Stored(RandomBytes(1)); }, false, "damaged", "was damaged", true},
+    {"RandomBytes2", [](Faults& f) { f.Stored(RandomBytes(2)); }, false, "damaged", "was damaged", true},
+    {"RandomBytes3", [](Faults& f) { f.Stored(RandomBytes(3)); }, false, "damaged", "was damaged", true},
+    {"RandomBytes4", [](Faults& f) { f.Stored(RandomBytes(4)); }, false, "damaged", "was damaged", true},
+    {"RandomBytes5", [](Faults& f) { f.Stored(RandomBytes(5)); }, false, "damaged", "was damaged", true},
+    {"RandomBytes6", [](Faults& f) { f.Stored(RandomBytes(6)); }, false, "damaged", "was damaged", true},
+    {"LinkToAShoppingList",
+     [](Faults& f) {
+       f.linkTarget = f.outside.path() + "/shopping.txt";
+       f.old = "milk\neggs\n2 lemons\n";
+       Put(f.linkTarget, f.old);
+       ASSERT_TRUE(QFile::link(f.linkTarget, f.path));
+     },
+     false, "damaged", "was damaged", true},
+    {"LinkToATable",
+     [](Faults& f) {
+       f.linkTarget = f.outside.path() + "/shared/Snake.conf";
+       f.old = f.table;
+       Put(f.linkTarget, f.old);
+       ASSERT_TRUE(QFile::link(f.linkTarget, f.path));
+     },
+     true, nullptr, nullptr, true},
+    {"LinkToNothing", [](Faults& f) { ASSERT_TRUE(QFile::link(f.outside.path() + "/gone.conf", f.path)); }, false,
+     "damaged", nullptr, true},
+    {"AFolderInThePlaceOfTheFile", [](Faults& f) { ASSERT_TRUE(QDir().mkpath(f.path + "/inside")); }, false,
+     "damaged", "was damaged", true},
+    {"EntriesThatAreNoHighScores", [](Faults& f) { f.Stored(f.table + "[Notes]\nbest=me\n"); }, true, "kept",
+     "1 entries that are not high scores", true},
+    {"TemporaryFolderIsAFile",
+     [](Faults& f) {
+       f.Stored(f.table);
+       QDir(f.temporary).removeRecursively();
+       Put(f.temporary, "not a folder");
+     },
+     true, nullptr, nullptr, true},
+    {"LeftoversOfKilledSaves",
+     [](Faults& f) {
+       f.Stored(f.table);
+       for (const char* name : {"/Snake.conf.Ab3xYz", "/Snake.conf.saving-Q1w2E3"}) {
+         Put(f.folder + name, "[HiName]\n1=half");
+         QFile::setPermissions(f.folder + name, QFile::ReadOwner | QFile::WriteOwner);
+       }
+       const QString copy = f.temporary + "/snake-store-Ab3xYz.conf";
+       Put(copy, f.table);
+       const struct timespec old[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
+       utimensat(AT_FDCWD, copy.toLocal8Bit().constData(), old, 0);
+       // The player's own files stay, even with names much like ours.
+       Put(f.folder + "/Snake.conf.bak001", "mine");
+       Put(f.folder + "/Snake.conf.backup", "mine too");
+     },
+     true, nullptr, nullptr, true},
+    {"LockPlaceIsAFolder",
+     [](Faults& f) {
+       f.Stored(f.table);
+       ASSERT_TRUE(QDir().mkpath(f.path + ".lock"));
+     },
+     true, nullptr, "stands where the game keeps its lock file", false},
+    {"LockHeldByALiveGame",
+     [](Faults& f) {
+       f.Stored(f.table);
+       f.HoldLockElsewhere();
+     },
+     true, nullptr, "kept it locked for more than 4 seconds", false},
+};
+
+TEST_P(Faults, ReadWritesNothingSaveKeepsAndTells) {
+  const FaultCase& c = GetParam();
+  c.arrange(*this);
+  if (HasFatalFailure()) return;
+  auto listing = [&] {
+    QStringList all = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (QFileInfo(temporary).isDir()) all += QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    return all;
+  };
+  const QStringList before = listing();
+  const QByteArray outsideBefore = linkTarget.isEmpty() ? QByteArray() : Bytes(linkTarget);
+
+  // High Scores, in another running copy of the game.
+  {
+    ScriptedWindows w;
+    w.LoadOptions();
+    StorePlatform platform;
+    Game game(w.globals, platform, w, w.gameView);
+    game.GetHighScores();
+    for (int p = 1; p <= 10; ++p) {
+      EXPECT_EQ(game.HighScoreTable[p].Name, c.readsTable ? std::string(1, char('A' + p - 1)) : "Quorl") << p;
+      EXPECT_EQ(game.HighScoreTable[p].Score, c.readsTable ? 110 - 10 * p : 0) << p;
+    }
+    EXPECT_TRUE(platform.told.empty());
+  }
+  EXPECT_EQ(listing(), before) << "a read wrote something";
+  if (QFileInfo(path).isFile()) { EXPECT_EQ(Bytes(path), old); }
+
+  // A game with a score of 34 ends and the player answers "Kim".
+  ScriptedWindows w;
+  w.LoadOptions();
+  StorePlatform platform;
+  Game game(w.globals, platform, w, w.gameView);
+  platform.promptAnswers = {"Kim"};
+  const auto start = std::chrono::steady_clock::now();
+  game.DoScores();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "  save took " << seconds << " s\n";
+  EXPECT_LT(seconds, 6.0);
+  for (const QString& m : platform.told) std::cout << "  told: " << m.toStdString() << "\n";
+
+  if (c.told) {
+    ASSERT_EQ(platform.told.size(), 1u);
+    EXPECT_TRUE(platform.told[0].contains(c.told)) << platform.told[0].toStdString();
+  } else {
+    EXPECT_TRUE(platform.told.empty());
+  }
+  const QStringList kept = QDir(folder).entryList({"Snake.conf.damaged-*", "Snake.conf.kept-*"},
+                                                  QDir::AllEntries | QDir::System | QDir::Hidden);
+  if (c.keptAs) {
+    ASSERT_EQ(kept.size(), 1) << kept.join(" ").toStdString();
+    EXPECT_TRUE(kept[0].startsWith(QString("Snake.conf.") + c.keptAs + "-")) << kept[0].toStdString();
+    const QString keptPath = folder + "/" + kept[0];
+    if (QFileInfo(keptPath).isFile()) { EXPECT_EQ(Bytes(keptPath), old); }
+    if (c.told) { EXPECT_TRUE(platform.told[0].contains(keptPath)); }
+  } else {
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(" ").toStdString();
+  }
+  if (!linkTarget.isEmpty() && !c.readsTable) { EXPECT_EQ(Bytes(linkTarget), outsideBefore) << "wrote through a link"; }
+
+  const Parsed after = Parse(path);
+  ASSERT_EQ(after.status, QSettings::NoError);
+  if (!c.saved) {
+    EXPECT_EQ(Bytes(path), old);
+  } else if (c.readsTable) {
+    const std::vector<QString> names = {"A", "B", "C", "D", "E", "F", "G", "Kim", "H", "I"};
+    const std::vector<QString> numbers = {"100", "90", "80", "70", "60", "50", "40", "34", "30", "20"};
+    EXPECT_EQ(after.names, names);
+    EXPECT_EQ(after.numbers, numbers);
+    EXPECT_EQ(after.keys.size(), 20);
+  } else {
+    EXPECT_EQ(after.names[0], "Kim");
+    EXPECT_EQ(after.numbers[0], "34");
+    EXPECT_EQ(after.names[9], "Quorl");
+  }
+  if (c.readsTable && !linkTarget.isEmpty()) {
+    EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link to a table stays";
+    EXPECT_EQ(Bytes(linkTarget), Bytes(path));
+  }
+  if (std::string(c.name) == "LeftoversOfKilledSaves") {
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Snake.conf.Ab3xYz"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Snake.conf.saving-Q1w2E3"));
+    EXPECT_FALSE(QFileInfo::exists(temporary + "/snake-store-Ab3xYz.conf"));
+    EXPECT_EQ(Bytes(folder + "/Snake.conf.bak001"), "mine");
+    EXPECT_EQ(Bytes(folder + "/Snake.conf.backup"), "mine too");
+  }
+  EXPECT_TRUE(QDir(folder).entryList({"Snake.conf.saving-*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, Faults, ::testing::ValuesIn(kFaultCases),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// `ulimit -f` below the store's size: looking at the table must not end the game, because a read writes
+// nothing.
+TEST_F(Store, ReadUnderAFileSizeLimitDoesNotEndTheGame) {
+  SaveRound(store, "Big", 1, 2000);
+  const pid_t pid = Child([&] {
+    signal(SIGXFSZ, SIG_DFL);
+    struct rlimit small {1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &small);
+    SettingsStore reader([](const QString&) { _exit(3); });
+    for (int p = 1; p <= 10; ++p)
+      if (reader.Read(kApp, "HiName", std::to_string(p), "") != "Big 1 " + std::to_string(p) + std::string(2000, '~'))
+        _exit(4);
+  });
+  const int status = Reap(pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Two games, both name prompts open: the second answer is put in against the table as the first one
+// left it, and both entries stay.
+TEST_F(Store, TwoGamesWithPromptsOpenBothKeepTheirEntries) {
+  WriteTable(store, [](int p) { return std::string(1, char('A' + p - 1)); }, [](int p) { return std::to_string(110 - 10 * p); });
+  struct WaitingPlatform : StorePlatform {
+    std::function<void()> whilePromptOpen;
+    std::string PromptForText(const std::string& prompt, const std::string& title, const std::string& d) override {
+      if (whilePromptOpen) whilePromptOpen();
+      return StorePlatform::PromptForText(prompt, title, d);
+    }
+  };
+  int open[2], go[2];
+  ASSERT_EQ(pipe(open), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t other = Child([&] {
+    ScriptedWindows w;
+    w.LoadOptions();
+    WaitingPlatform platform;
+    platform.promptAnswers = {"Other"};
+    platform.whilePromptOpen = [&] {
+      char c = 'o';
+      write(open[1], &c, 1);
+      read(go[0], &c, 1);
+    };
+    Game game(w.globals, platform, w, w.gameView);
+    game.DoScores();
+    _exit(platform.told.empty() ? 0 : 5);
+  });
+  ScriptedWindows w;
+  w.LoadOptions();
+  WaitingPlatform platform;
+  platform.promptAnswers = {"Mine"};
+  platform.whilePromptOpen = [&] {
+    // Both prompts are open; the other game is answered first and saves.
+    char c = 0;
+    ASSERT_EQ(read(open[0], &c, 1), 1);
+    write(go[1], "g", 1);
+    const int status = Reap(other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  };
+  Game game(w.globals, platform, w, w.gameView);
+  game.DoScores();
+  EXPECT_TRUE(platform.told.empty());
+  ASSERT_EQ(platform.prompts.size(), 1u);
+  EXPECT_NE(platform.prompts[0].prompt.find("Your rank is 8."), std::string::npos);
+  const Parsed after = Parse(path);
+  const std::vector<QString> names = {"A", "B", "C", "D", "E", "F", "G", "Other", "Mine", "H"};
+  const std::vector<QString> numbers = {"100", "90", "80", "70", "60", "50", "40", "34", "34", "30"};
+  EXPECT_EQ(after.names, names);
+  EXPECT_EQ(after.numbers, numbers);
+  for (int fd : {open[0], open[1], go[0], go[1]}) close(fd);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// Peak resident memory of looking at and saving the high-score table when the store file is 50 MB,
+// edited by hand: either one name of 50 MB, or 50 MB of lines that are no high scores. Prints the peak
+// (VmHWM) after the reads and after the save. Run: store_memory name|lines
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "scores/SettingsStore.h"
+
+namespace {
+
+long PeakKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key)
+    if (key == "VmHWM:" && status >> value) return value;
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string shape = argc > 1 ? argv[1] : "name";
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  QCoreApplication app(argc, argv);
+  const QString path = snake::SettingsStore::FilePath("Snake");
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    const size_t size = 50u << 20;
+    if (shape == "name") {
+      const std::string block(1 << 16, 'x');
+      out << "[HiName]\n1=";
+      for (size_t written = 0; written < size; written += block.size()) out << block;
+      out << "\n";
+    } else {
+      out << "[Notes]\n";
+      for (size_t written = 0, n = 0; written < size; ++n) {
+        const std::string line = "note" + std::to_string(n) + "=a line written by hand\n";
+        out << line;
+        written += line.size();
+      }
+      out << "[HiName]\n1=Ann\n";
+    }
+    out << "[HiNumber]\n1=100\n";
+  }
+  std::printf("store %lld MB (%s); before anything %ld KiB\n", (long long)(QFileInfo(path).size() >> 20),
+              shape.c_str(), PeakKiB());
+  snake::SettingsStore store([](const QString& m) { std::printf("told: %s\n", qPrintable(m.left(120))); });
+  size_t bytes = 0;
+  for (int p = 1; p <= 10; ++p) {
+    bytes += store.Read("Snake", "HiName", std::to_string(p), "Quorl").size();
+    bytes += store.Read("Snake", "HiNumber", std::to_string(p), "0").size();
+  }
+  std::printf("table read (%zu bytes of names and scores): peak %ld KiB\n", bytes, PeakKiB());
+  for (int p = 1; p <= 10; ++p) {
+    store.Write("Snake", "HiName", std::to_string(p), store.Read("Snake", "HiName", std::to_string(p), "Quorl"));
+    store.Write("Snake", "HiNumber", std::to_string(p), store.Read("Snake", "HiNumber", std::to_string(p), "0"));
+  }
+  store.Flush();
+  std::printf("table saved: peak %ld KiB\n", PeakKiB());
+  return 0;
+}
