@@ -10,13 +10,17 @@ DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
 usr=$dest/usr
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ -x "$usr/bin/snake" ] || fail "no executable bin/snake"
+[ -x "$usr/games/snake" ] || fail "no executable games/snake"
 desktop=$usr/share/applications/snake.desktop
 metainfo=$usr/share/metainfo/io.github.snake_game.snake.metainfo.xml
 [ -f "$desktop" ] || fail "no share/applications/snake.desktop"
 [ -f "$metainfo" ] || fail "no metainfo file"
-for key in "Exec=snake" "Icon=snake" "Name=Snake" "StartupWMClass=Snake"; do
+for key in "Exec=/usr/games/snake" "Icon=snake" "Name=Snake" "StartupWMClass=Snake"; do
   grep -qx "$key" "$desktop" || fail "snake.desktop lacks $key"
+done
+[ -f "$usr/share/man/man6/snake.6.gz" ] || fail "no manual page man6/snake.6.gz"
+for doc in copyright changelog.gz; do
+  [ -f "$usr/share/doc/snake/$doc" ] || fail "no share/doc/snake/$doc"
 done
 for size in "$@"; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/snake.png
@@ -28,7 +32,7 @@ for size in "$@"; do
   h=$(( (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23] ))
   [ "$w $h" = "$size $size" ] || fail "${size}x${size}/apps/snake.png is $w x $h"
 done
-echo "installed files present: bin/snake, snake.desktop, metainfo, $# icon sizes"
+echo "installed files present: games/snake, snake.desktop, metainfo, manual page, copyright, changelog, $# icon sizes"
 
 missing=0
 if command -v desktop-file-validate >/dev/null; then

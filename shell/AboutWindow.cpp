@@ -9,6 +9,7 @@
 #include "engine/Numbers.h"
 #include "shell/Icons.h"
 #include "shell/Twips.h"
+#include "shell/Version.h"
 
 namespace snake {
 namespace {
@@ -106,8 +107,8 @@ QString AboutWindow::DescriptionText() {
 }
 
 QString AboutWindow::VersionText() {
-  return QString::fromStdString(DecimalText(SNAKE_VERSION_MAJOR) + "." + DecimalText(SNAKE_VERSION_MINOR) +
-                                "." + DecimalText(SNAKE_VERSION_PATCH));
+  return QString::fromStdString(DecimalText(kVersionMajor) + "." + DecimalText(kVersionMinor) + "." +
+                                DecimalText(kVersionRevision));
 }
 
 QString AboutWindow::versionText() const { return lblVersion->text(); }

@@ -1,0 +1,117 @@
+// The program's command line as a terminal user meets it: no display, no platform chosen, and the
+// answer (or the refusal) printed before any window could be needed.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  bool finished = false;
+  int exitCode = -1;  // -1 when it crashed or was killed
+  std::string out, err;
+};
+
+Outcome RunSnake(const QStringList& arguments) {
+  QTemporaryDir home;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+  env.insert(QStringLiteral("HOME"), home.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+  QProcess snake;
+  snake.setProcessEnvironment(env);
+  snake.start(QStringLiteral(SNAKE_EXECUTABLE), arguments);
+  Outcome run;
+  run.finished = snake.waitForFinished(30000);
+  if (!run.finished) {
+    snake.kill();
+    snake.waitForFinished();
+  }
+  run.exitCode = snake.exitStatus() == QProcess::NormalExit ? snake.exitCode() : -1;
+  run.out = snake.readAllStandardOutput().toStdString();
+  run.err = snake.readAllStandardError().toStdString();
+  return run;
+}
+
+struct Answer {
+  QStringList arguments;
+  std::string out;  // the whole of standard output; empty for help, checked apart
+};
+void PrintTo(const Answer& c, std::ostream* os) { *os << c.arguments.join(' ').toStdString(); }
+
+class CommandLineAnswers : public ::testing::TestWithParam<Answer> {};
+
+TEST_P(CommandLineAnswers, PrintAndSucceedWithoutADisplay) {
+  const Answer& c = GetParam();
+  const Outcome run = RunSnake(c.arguments);
+  ASSERT_TRUE(run.finished) << "still running: it waited for something";
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  if (c.out.empty()) {
+    EXPECT_TRUE(run.out.starts_with("Usage: ")) << run.out;
+    EXPECT_NE(run.out.find("-h, --help"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("-v, --version"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("platform"), std::string::npos) << "Qt's own options stay out of the help";
+  } else {
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
+const std::string kVersionLine = "Snake " SNAKE_VERSION_TEXT "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpAndVersion, CommandLineAnswers,
+    ::testing::Values(Answer{{"--help"}, {}}, Answer{{"-h"}, {}}, Answer{{"--version"}, kVersionLine},
+                      Answer{{"-v"}, kVersionLine},
+                      // Qt's own options are let through, and the question is still answered.
+                      Answer{{"-style", "fusion", "--version"}, kVersionLine},
+                      Answer{{"-platform", "xcb", "-v"}, kVersionLine}));
+
+struct Refusal {
+  QStringList arguments;
+  std::string message;
+};
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.arguments.join(' ').toStdString(); }
+
+class CommandLineRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(CommandLineRefusals, NameTheCulpritAndFailWithoutAWindow) {
+  const Refusal& c = GetParam();
+  const Outcome run = RunSnake(c.arguments);
+  ASSERT_TRUE(run.finished) << "still running: it started the game";
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownArguments, CommandLineRefusals,
+    ::testing::Values(Refusal{{"--bogus"}, "Snake: Unknown option 'bogus'.\n"},
+                      Refusal{{"-x"}, "Snake: Unknown option 'x'.\n"},
+                      // Short options do not combine: Qt's GUI options are single-dash words.
+                      Refusal{{"-hv"}, "Snake: Unknown option 'hv'.\n"},
+                      Refusal{{"--version=2"}, "Snake: Unexpected value after '--version'.\n"},
+                      Refusal{{"highscores"}, "Snake: Unexpected argument 'highscores'.\n"},
+                      Refusal{{"-v", "--bogus"}, "Snake: Unknown option 'bogus'.\n"}));
+
+// A Qt option passes the command line and reaches the GUI application, which acts on it: here by
+// failing to load a platform that does not exist, rather than by refusing an unknown option.
+TEST(CommandLine, QtGuiOptionsReachTheGuiApplication) {
+  const Outcome run = RunSnake({QStringLiteral("-platform"), QStringLiteral("no-such-platform")});
+  ASSERT_TRUE(run.finished);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_EQ(run.err.find("Unknown option"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\"no-such-platform\""), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
