@@ -55,6 +55,8 @@ struct WideView : GameView {
   NoCanvas canvas;
   float Width() const override { return width; }
   float Height() const override { return height; }
+  float FieldWidth() const override { return width; }  // no frame: the field is the whole window
+  float FieldHeight() const override { return height; }
   ShapeCanvas* Canvas() override { return &canvas; }
   std::string ScoreCaption() const override { return caption; }
   void SetScoreCaption(const std::string& c) override {

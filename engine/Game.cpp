@@ -39,6 +39,14 @@ Game::Game(Module1& globals, Platform& platform, Windows& windows, GameView& vie
 float Game::Width() const { return view_.Width(); }
 float Game::Height() const { return view_.Height(); }
 
+// The old walls assumed the old platform's thick frame: outer Height - 500 and the outer Width lie below
+// and beside what a thin window-manager frame shows. They stand where they are when inside the field.
+float Game::FieldRight() const { return std::min(view_.Width(), view_.FieldWidth()); }
+
+int32_t Game::VisibleFieldBottom() const {
+  return std::min(ToLong(double(view_.Height()) - 500), int32_t(std::floor(view_.FieldHeight())));
+}
+
 bool Game::Overlaps(const Shape& a, const Shape& b) {
   return ToSingle(double(a.Left()) + a.Width()) > b.Left() &&
          ToSingle(double(b.Left()) + b.Width()) > a.Left() &&
@@ -48,12 +56,12 @@ bool Game::Overlaps(const Shape& a, const Shape& b) {
 
 void Game::Form_Load() {
   g_.StepSize = ToLong(Snake[0].Height());
-  FieldBottom = ToLong(double(view_.Height()) - 500);
+  FieldBottom = VisibleFieldBottom();
   g_.TickDelay = 100000;
 }
 
 void Game::Form_Resize() {
-  FieldBottom = ToLong(double(view_.Height()) - 500);
+  FieldBottom = VisibleFieldBottom();
   view_.SetScoreLabelTop(ToSingle(double(FieldBottom) - view_.ScoreLabelHeight() - 250));
 }
 
@@ -131,15 +139,21 @@ void Game::Restart() {
   Food.UnloadAllButFirst();
   MoveIndex = 0;
 
-  // A window smaller than a shape gives a negative range: the shape then lands at a negative place.
+  // A field smaller than a shape gives a negative range: the shape then lands at a negative place.
   {
     const auto [left, top] = RandomPlace(Snake[0]);
     Snake[0].Move(left, top, float(g_.StepSize), float(g_.StepSize));
   }
   Snake.UnloadAllButFirst();
+  // Food(0) under the still head would be eaten at the first tick, and the grown snake would run into
+  // itself: it is placed anew, as the other items are, until it lies clear of the head or time runs out.
   {
-    const auto [left, top] = RandomPlace(Food[0]);
-    Food[0].Move(left, top);
+    const double t0 = platform_.ClockSeconds();
+    for (;;) {
+      const auto [left, top] = RandomPlace(Food[0]);
+      Food[0].Move(left, top);
+      if (!Overlaps(Snake[MoveIndex], Food[0]) || ElapsedSince(platform_, t0) > 0.5f) break;
+    }
   }
 
   // The first read creates the Options window, whose preview loop pumps events until StopPreview is set:
@@ -156,8 +170,8 @@ void Game::Restart() {
 std::pair<float, float> Game::RandomPlace(const Shape& shape) {
   const float rL = platform_.RandomUnit();
   const float rT = platform_.RandomUnit();
-  return {ToSingle((double(view_.Width()) - shape.Width()) * rL),
-          ToSingle((double(view_.Height()) - shape.Height()) * rT)};
+  return {ToSingle((double(FieldRight()) - shape.Width()) * rL),
+          ToSingle((double(FieldBottom) - shape.Height()) * rT)};
 }
 
 void Game::LayOutFood(int32_t amount) {
@@ -198,7 +212,7 @@ bool Game::Eat(int32_t f) {
   for (;;) {
     const float r1 = platform_.RandomUnit();
     const float r2 = platform_.RandomUnit();
-    food.Move(ToSingle((double(view_.Width()) - food.Width()) * r1),
+    food.Move(ToSingle((double(FieldRight()) - food.Width()) * r1),
               ToSingle((double(FieldBottom) - food.Height()) * r2));
     const bool blocked =
         std::any_of(Snake.begin(), Snake.end(), [&](const Shape& s) { return Overlaps(s, food); }) ||
@@ -232,7 +246,7 @@ void Game::GameLoop() {
     const Shape& head = Snake[HeadIndex];
     Shape& h = Snake[MoveIndex];
     h.Move(ToSingle(double(head.Left()) + g_.XMove), ToSingle(double(head.Top()) + g_.YMove));
-    if (h.Left() < 0 || ToSingle(double(h.Left()) + h.Width()) > view_.Width()) return endOfGame();
+    if (h.Left() < 0 || ToSingle(double(h.Left()) + h.Width()) > FieldRight()) return endOfGame();
     if (h.Top() < 0 || double(h.Top()) + h.Height() > double(FieldBottom)) return endOfGame();
     HeadIndex = MoveIndex;
     for (const Shape& e : Snake)
@@ -247,8 +261,12 @@ void Game::GameLoop() {
       const float tick = ToSingle(g_.TickDelay / 1000000.0);
       if (elapsed > tick || endWaitNow_) break;
       platform_.PumpEvents(double(tick) - elapsed);
-      if (g_.QuitRequested) return UnloadAllWindows(windows_);
-      if (g_.OptionsOpen) return;
+      if (g_.QuitRequested || g_.OptionsOpen) {
+        // A key at the cap ended this wait only: left standing, it would cut the next game's first tick.
+        endWaitNow_ = false;
+        if (g_.QuitRequested) UnloadAllWindows(windows_);
+        return;
+      }
     }
     endWaitNow_ = false;
   }

@@ -20,6 +20,9 @@ class GameView {
   // Outer size in twips: frame, title bar and menu bar included.
   virtual float Width() const = 0;
   virtual float Height() const = 0;
+  // The play field the player sees (the client area below the menu bar), in twips.
+  virtual float FieldWidth() const = 0;
+  virtual float FieldHeight() const = 0;
   virtual ShapeCanvas* Canvas() = 0;
   virtual std::string ScoreCaption() const = 0;
   virtual void SetScoreCaption(const std::string& caption) = 0;
@@ -76,10 +79,15 @@ class Game {
   // The main window's outer size in twips.
   float Width() const;
   float Height() const;
+  // The right wall: the outer Width, or the field's visible right edge where the frame hides part of it.
+  float FieldRight() const;
 
  private:
   // Starts a nested game loop, or at the depth cap ends the running tick's wait instead.
   bool NestGameLoop();
+  // The lower wall: outer Height - 500, or the field's visible bottom where that lies above it.
+  int32_t VisibleFieldBottom() const;
+  // A place for `shape` inside the visible field, from two draws (left, then top).
   std::pair<float, float> RandomPlace(const Shape& shape);
   void LayOutFood(int32_t amount);
   // Eats food element `f`; false when no free place turned up in time.

@@ -89,18 +89,20 @@ void Options::BackButton_Click() {
   windows_.Show(FormId::Game);
   g_.XMove = 0;
   g_.YMove = 0;
+  // Inside the field the player sees, as a new game places it.
   const float r1 = platform_.RandomUnit();
-  const float left = ToSingle((double(game.Width()) - game.Snake[0].Width()) * r1);
+  const float left = ToSingle((double(game.FieldRight()) - game.Snake[0].Width()) * r1);
   const float r2 = platform_.RandomUnit();
-  const float top = ToSingle((double(game.Height()) - game.Snake[0].Height()) * r2);
+  const float top = ToSingle((double(game.FieldBottom) - game.Snake[0].Height()) * r2);
   game.Snake[0].Move(left, top, float(g_.StepSize), float(g_.StepSize));
   g_.StopPreview = true;
   g_.OptionsOpen = false;
 }
 
 void Options::PreviewLoop() {
-  // Out of room for another level: the preview of an outer loop stays where it is.
-  if (g_.LoopDepth >= Game::kMaxLoopDepth) return;
+  // Out of room: the preview of an outer loop stays where it is. The last level is kept for a game loop,
+  // so a new game laid out inside this preview's pump can still tick.
+  if (g_.LoopDepth >= Game::kMaxLoopDepth - 1) return;
   LoopDepthGuard depth(g_);
   Shape& segment = Snake[1];
   for (;;) {

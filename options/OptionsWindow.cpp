@@ -7,13 +7,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
 #include <functional>
 
 #include "engine/Numbers.h"
+#include "shell/Forms.h"
 #include "shell/Icons.h"
 #include "shell/ShapeView.h"
 #include "shell/Twips.h"
@@ -25,23 +27,6 @@ namespace {
 constexpr int32_t kBackColor = Rgb(255, 255, 0);
 constexpr int32_t kBackButtonColor = Rgb(255, 128, 0);
 
-// Mouse buttons and modifier keys as the handlers count them.
-int16_t ButtonCode(Qt::MouseButtons buttons) {
-  int16_t code = 0;
-  if (buttons & Qt::LeftButton) code |= 1;
-  if (buttons & Qt::RightButton) code |= 2;
-  if (buttons & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
-  int16_t code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= 1;
-  if (modifiers & Qt::ControlModifier) code |= 2;
-  if (modifiers & Qt::AltModifier) code |= 4;
-  return code;
-}
-
 }  // namespace
 
 // A captioned frame that paints the shapes placed in it, over its own border, and reports the mouse
@@ -51,10 +36,7 @@ class OptionsFrame : public ShapeView {
   using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
 
   OptionsFrame(const QString& caption, QWidget* parent) : ShapeView(parent), caption_(caption) {
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, LongColor(kBackColor));
-    setPalette(colours);
+    FillBackground(this, kBackColor);
   }
 
   void OnMouse(MouseHandler down, MouseHandler move, MouseHandler up) {
@@ -113,10 +95,7 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   setObjectName(QStringLiteral("Options"));
   setWindowTitle(QStringLiteral("Options"));
   setWindowIcon(WindowIcon());
-  setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, LongColor(kBackColor));
-  setPalette(colours);
+  FillBackground(this, kBackColor);
   setFixedSize(PixelsX(this, 7935), PixelsY(this, 7245));
   // The layout was drawn for a small 8-point face: "Amount of food" must fit its narrow frame.
   QFont face = font();
@@ -161,6 +140,12 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   QPalette buttonColours = backButton_->palette();
   buttonColours.setColor(QPalette::Button, LongColor(kBackButtonColor));
   backButton_->setPalette(buttonColours);
+  // The desktop's style shades a button's colour into a pale gradient; the plain style paints the face
+  // in the colour itself.
+  if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+    plain->setParent(backButton_);
+    backButton_->setStyle(plain);
+  }
   backButton_->setDefault(true);
   // A plain window has no default button of its own: Enter presses Back wherever the focus is.
   for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -199,12 +184,7 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   pair(speedSlider_, logic.SpeedSlider);
 
   connect(backButton_, &QPushButton::clicked, this, [&logic] { logic.BackButton_Click(); });
-
-  if (const QScreen* display = screen()) {
-    QRect placed(QPoint(), size());
-    placed.moveCenter(display->availableGeometry().center());
-    move(placed.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 OptionsWindow::~OptionsWindow() = default;

@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 #include "engine/Numbers.h"
+#include "shell/Forms.h"
 #include "shell/Icons.h"
 #include "shell/Twips.h"
 
@@ -45,10 +46,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   setWindowTitle(QStringLiteral("High Scores"));
   setWindowIcon(WindowIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, LongColor(Rgb(0, 255, 255)));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  FillBackground(this, Rgb(0, 255, 255));
   setFixedSize(PixelsX(this, 4680), PixelsY(this, 3195));
 
   // Created in tab order: Back first, so it takes the focus when the window opens.
@@ -87,12 +85,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   setTabOrder(BackButton, NamesBox);
   setTabOrder(NamesBox, ScoresBox);
   BackButton->setFocus();
-
-  if (const QScreen* screen = this->screen()) {
-    QRect frame = rect();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 void HighScoresWindow::Fill(const HighScoreArray& table) {
@@ -100,9 +93,7 @@ void HighScoresWindow::Fill(const HighScoreArray& table) {
   ScoresBox->clear();
   for (int p = 1; p <= 10; ++p) {
     NamesBox->addItem(QString::fromStdString(table[p].Name));
-    auto* score = new QListWidgetItem(QString::fromStdString(DecimalText(table[p].Score)));
-    score->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ScoresBox->addItem(score);
+    ScoresBox->addItem(QString::fromStdString(DecimalText(table[p].Score)));
   }
 }
 
@@ -148,6 +139,16 @@ bool HighScoresWindow::eventFilter(QObject* watched, QEvent* event) {
   else
     down ? ScoresBox_MouseDown() : ScoresBox_MouseUp();
   return true;
+}
+
+void HighScoresWindow::keyPressEvent(QKeyEvent* event) {
+  // Back is no default button, so a plain window leaves Enter to its parent: here.
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    button->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void HighScoresWindow::showEvent(QShowEvent* event) {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "engine/Numbers.h"
+#include "shell/Forms.h"
 #include "shell/Icons.h"
 #include "shell/Twips.h"
 #include "shell/Version.h"
@@ -48,10 +48,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   setWindowIcon(WindowIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, LongColor(Rgb(192, 0, 0)));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  FillBackground(this, Rgb(192, 0, 0));
   setFixedSize(PixelsX(this, 5730), PixelsY(this, 3780));
   setCursor(PointerA());
 
@@ -84,11 +81,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   PlaceInTwips(lblDisclaimer, 240, 3120, 3870, 825);
 
   cmdOK->setFocus();
-  if (const QScreen* screen = this->screen()) {
-    QRect frame = rect();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
 
   // Creating the window loads it.
   Form_Load();

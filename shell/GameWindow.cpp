@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "engine/Numbers.h"
+#include "shell/Forms.h"
 #include "shell/Icons.h"
 #include "shell/Twips.h"
 
@@ -19,10 +19,7 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   setWindowIcon(WindowIcon());
   setObjectName(QStringLiteral("Game"));
 
-  QPalette palette = field_->palette();
-  palette.setColor(QPalette::Window, LongColor(Rgb(128, 255, 128)));
-  field_->setPalette(palette);
-  field_->setAutoFillBackground(true);
+  FillBackground(field_, Rgb(128, 255, 128));
   setCentralWidget(field_);
 
   ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
@@ -58,16 +55,14 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   // Client area 10530 x 8445 twips below the menu bar, centred on the screen.
   const QSize client(PixelsX(this, 10530), PixelsY(this, 8445));
   resize(client.width(), client.height() + menuBar()->sizeHint().height());
-  if (const QScreen* screen = this->screen()) {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
   game_.Form_Load();
 }
 
 float GameWindow::Width() const { return ToSingle(frameGeometry().width() * TwipsPerPixelX(this)); }
 float GameWindow::Height() const { return ToSingle(frameGeometry().height() * TwipsPerPixelY(this)); }
+float GameWindow::FieldWidth() const { return ToSingle(field_->width() * TwipsPerPixelX(this)); }
+float GameWindow::FieldHeight() const { return ToSingle(field_->height() * TwipsPerPixelY(this)); }
 
 std::string GameWindow::ScoreCaption() const { return ScoreLabel->text().toStdString(); }
 
@@ -115,27 +110,30 @@ int16_t GameWindow::VirtualKey(int qtKey) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers m = event->modifiers();
-  const int16_t shift = int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                                (m & Qt::AltModifier ? 4 : 0));
   // Every auto-repeat counts as a press of its own.
-  game_.Form_KeyDown(VirtualKey(event->key()), shift);
+  game_.Form_KeyDown(VirtualKey(event->key()), ShiftCode(event->modifiers()));
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  outerSizeSeen_ = frameGeometry().size();
-  game_.Form_Resize();
+  OuterSizeMayHaveChanged(true);
 }
 
 void GameWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   // The window manager reports its frame after the first showing, with a move: the outer size the
   // play field hangs on has changed then, though the window itself has not.
-  if (frameGeometry().size() != outerSizeSeen_) {
-    outerSizeSeen_ = frameGeometry().size();
-    game_.Form_Resize();
-  }
+  OuterSizeMayHaveChanged(false);
+}
+
+void GameWindow::OuterSizeMayHaveChanged(bool resized) {
+  // A hidden window (Options is open) is reported without the window manager's frame: that size is
+  // none the player sees, and the score line must not move for it.
+  if (isHidden()) return;
+  const QSize outer = frameGeometry().size();
+  if (!resized && outer == outerSizeSeen_) return;
+  outerSizeSeen_ = outer;
+  game_.Form_Resize();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,8 @@ class GameWindow : public QMainWindow, public GameView {
 
   float Width() const override;
   float Height() const override;
+  float FieldWidth() const override;
+  float FieldHeight() const override;
   ShapeCanvas* Canvas() override { return field_; }
   std::string ScoreCaption() const override;
   void SetScoreCaption(const std::string& caption) override;
@@ -37,6 +39,9 @@ class GameWindow : public QMainWindow, public GameView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Runs Form_Resize for a change of the outer size the player sees.
+  void OuterSizeMayHaveChanged(bool resized);
+
   ShapeView* field_;
   QLabel* ScoreLabel;
   Game game_;  // after the play field: its shapes are drawn there

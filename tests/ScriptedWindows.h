@@ -24,11 +24,14 @@ struct CountingCanvas : ShapeCanvas {
 struct FakeGameView : GameView {
   float width = 10530 + 2 * 60;  // about the outer size of the real window
   float height = 8445 + 2 * 60 + 300 + 285;
+  float fieldWidth = 10530, fieldHeight = 8445;  // the client area below the menu bar
   std::string caption = "Welcome!";
   float labelTop = 8160, labelHeight = 315;
   CountingCanvas canvas;
   float Width() const override { return width; }
   float Height() const override { return height; }
+  float FieldWidth() const override { return fieldWidth; }
+  float FieldHeight() const override { return fieldHeight; }
   ShapeCanvas* Canvas() override { return &canvas; }
   std::string ScoreCaption() const override { return caption; }
   void SetScoreCaption(const std::string& c) override { caption = c; }

@@ -1,6 +1,7 @@
 // The game engine on the scripted platform: play field, game loop, steering and new games.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <vector>
 
@@ -126,6 +127,7 @@ TEST(PlayField, StartStateAndResize) {
   EXPECT_FALSE(game.GameOver || game.KeyThisTick || w.globals.OptionsOpen);
   EXPECT_EQ(w.gameView.caption, "Welcome!");
 
+  w.gameView.fieldHeight = 20000;  // a frame thick enough that the old lower wall lies inside the field
   w.gameView.height = 9000;
   game.Form_Resize();
   EXPECT_EQ(game.FieldBottom, 8500);
@@ -136,6 +138,96 @@ TEST(PlayField, StartStateAndResize) {
   w.gameView.height = 4001.5f;
   game.Form_Resize();
   EXPECT_EQ(game.FieldBottom, 3502);
+}
+
+// The walls stand at the edges of the field the player sees, or inside it where the old rule puts them
+// there; a new game places the head and Food(0) inside them. Sizes in pixels of 15 twips.
+TEST(PlayField, WallsAndNewGamePlacesFollowTheVisibleField) {
+  struct Case {
+    const char* what;
+    float outerWidth, outerHeight, fieldWidth, fieldHeight;
+    int32_t bottom;
+    float right;
+  } cases[] = {
+      {"thin frame: 1 px borders, 23 px title, 19 px menu", 704 * 15, 607 * 15, 702 * 15, 563 * 15, 8445, 10530},
+      {"old thick frame: the old lower wall at the visible bottom", 10530 + 120, 8445 + 500, 10530, 8445, 8445,
+       10530},
+      {"menu bar and borders only: the old lower wall inside", 706 * 15, 586 * 15, 10530, 8445, 8290, 10530},
+      {"lower than a segment", 10560, 20 * 15 + 660, 10530, 20 * 15, 300, 10530},
+      {"narrower than a segment", 40 * 15 + 30, 9105, 40 * 15, 8445, 8445, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedWindows w;
+    w.LoadOptions();
+    w.gameView.width = c.outerWidth, w.gameView.height = c.outerHeight;
+    w.gameView.fieldWidth = c.fieldWidth, w.gameView.fieldHeight = c.fieldHeight;
+    Game& game = *w.game;
+    game.Form_Resize();
+    EXPECT_EQ(game.FieldBottom, c.bottom);
+    EXPECT_EQ(game.FieldRight(), c.right);
+    EXPECT_FLOAT_EQ(w.gameView.labelTop, float(c.bottom) - 315 - 250) << "the score line follows the wall";
+
+    // Colour; the head at the far end of both ranges; Food(0) at their near end.
+    const float last = 1.0f - 1.0f / 16777216;
+    w.platform.randoms.assign({0.5f, 0.5f, 0.5f, last, last, 0, 0});
+    w.platform.timeLimit = w.platform.now;  // stop in the new game's first pump
+    try {
+      game.Restart();
+    } catch (const ScriptFinished&) {
+    }
+    const Shape& head = game.Snake[0];
+    const Shape& food = game.Food[0];
+    EXPECT_FLOAT_EQ(food.Left(), 0);
+    EXPECT_FLOAT_EQ(food.Top(), 0);
+    if (c.right >= kStep && float(c.bottom) >= kStep) {
+      EXPECT_LE(head.Left() + head.Width(), c.right);
+      EXPECT_GT(head.Left() + head.Width(), c.right - 1);
+      EXPECT_LE(head.Top() + head.Height(), float(c.bottom));
+      EXPECT_GT(head.Top() + head.Height(), float(c.bottom) - 1);
+      EXPECT_FALSE(game.GameOver);
+    } else {
+      // No place fits: the head lands outside, and the first tick ends the game.
+      EXPECT_TRUE(head.Left() < 0 || head.Top() < 0);
+      EXPECT_TRUE(game.GameOver);
+    }
+  }
+}
+
+// Over many random new games (sizes, amounts of food and draws), none ends before the player presses a
+// key, and the head and every food item lie whole inside the field the player sees.
+TEST(NewGame, NeverEndsBeforeAKeyAndLiesWhollyInView) {
+  int ended = 0, outOfView = 0;
+  for (unsigned seed = 1; seed <= 2000; ++seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(0.0f, 0.99999994f);
+    ScriptedWindows w;
+    Options& options = w.LoadOptions();
+    Game& game = *w.game;
+    const float chunk = std::array{735.f, 300.f, 1500.f}[random() % 3];
+    const float food = std::array{255.f, 600.f, 1200.f}[random() % 3];
+    game.Snake[0].Move(0, 0, chunk, chunk);
+    game.Food[0].Move(0, 0, food, food);
+    w.globals.StepSize = int32_t(chunk);
+    options.FoodSlider.SetValue(int32_t(1 + random() % 20));
+    for (int k = 0; k < 4096; ++k) w.platform.randoms.push_back(unit(random));
+    w.globals.TickDelay = 100000;
+    w.platform.timeLimit = w.platform.now + 1;  // ten ticks without a key
+    try {
+      game.Restart();
+    } catch (const ScriptFinished&) {
+    }
+    ended += game.GameOver;
+    auto inView = [&](const Shape& s) {
+      return s.Left() >= 0 && s.Top() >= 0 && s.Left() + s.Width() <= w.gameView.fieldWidth &&
+             s.Top() + s.Height() <= w.gameView.fieldHeight;
+    };
+    bool allInView = inView(game.Snake[0]);
+    for (const Shape& f : game.Food) allInView = allInView && inView(f);
+    outOfView += !allInView;
+  }
+  EXPECT_EQ(ended, 0) << "games that ended before a key, of 2000";
+  EXPECT_EQ(outOfView, 0) << "games with the head or food partly out of view, of 2000";
 }
 
 TEST_F(Engine, OneSegmentStandingStillTicksOnWithoutScore) {
@@ -159,7 +251,7 @@ TEST_F(Engine, TwoSegmentsStandingStillEndTheGame) {
 }
 
 TEST_F(Engine, WallsAreStrict) {
-  const float right = w.gameView.width;
+  const float right = game.FieldRight();
   const float bottom = float(game.FieldBottom);
   struct Case {
     const char* what;
@@ -402,6 +494,52 @@ TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
   EXPECT_EQ(deepest, Game::kMaxLoopDepth);
   EXPECT_FALSE(game.GameOver);
   EXPECT_EQ(g.LoopDepth, 0);
+}
+
+// At the cap a key ends only the wait it arrived in: when Options ends that wait too, the next game's
+// first tick still lasts a whole tick.
+TEST_F(Engine, AtTheCapAWaitEndedByOptionsLeavesTheNextGamesFirstTickWhole) {
+  g.LoopDepth = Game::kMaxLoopDepth - 1;  // stands for the loops nested below this one
+  w.activateOnShow = false;
+  Snake({{1470, 1470}}, 0);
+  Steer(0, 0);
+  w.platform.At(0.5, [&] { game.Form_KeyDown(65, 0); });
+  w.platform.At(0.6, [&] {
+    game.Form_KeyDown(65, 0);  // a second key in the tick, at the cap: ends the wait
+    game.OptrionsMenu_Click();
+  });
+  game.GameLoop();
+  ASSERT_TRUE(g.OptionsOpen);
+  ASSERT_EQ(g.LoopDepth, Game::kMaxLoopDepth - 1);
+
+  g.OptionsOpen = false;  // back from Options: a new game
+  Snake({{1470, 1470}}, 0);
+  Steer(735, 0);
+  const auto after = Run(2);
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_FLOAT_EQ(after[0].headLeft, 1470 + 735) << "half way through the first tick: one step only";
+  EXPECT_FLOAT_EQ(after[1].headLeft, 1470 + 2 * 735);
+}
+
+// The first game waits in its read of the amount of food while the new Options window's preview runs.
+// At the cap there must still be room above that preview for the game's loop, or it never ticks.
+TEST(NestingCap, TheFirstGameLaidOutAtTheCapStillTicks) {
+  ScriptedWindows w;
+  w.globals.LoopDepth = Game::kMaxLoopDepth - 1;  // stands for the loops nested below the program
+  Game& game = *w.game;
+  w.platform.randoms.assign({0, 0, 0, 0.1f, 0.1f, 0.9f, 0.9f});  // food far from the head's way
+  w.ActivateGame();
+  float leftAtFirstKey = 0, leftLater = 0;
+  w.platform.At(1.0, [&] {
+    leftAtFirstKey = game.Snake[0].Left();
+    game.Form_KeyDown(vbKeyRight, 0);
+  });
+  w.platform.At(1.01, [&] { game.Form_KeyDown(vbKeyRight, 0); });
+  w.platform.At(2.0, [&] { leftLater = game.Snake[0].Left(); });
+  w.platform.timeLimit = 2.1;
+  EXPECT_THROW(w.platform.PumpEvents(0), ScriptFinished);
+  EXPECT_GT(leftLater, leftAtFirstKey) << "the first game ticks to the right";
+  EXPECT_FALSE(game.GameOver);
 }
 
 }  // namespace

@@ -189,9 +189,9 @@ TEST(Back, CarriesTheSizesOverAndSwapsTheWindows) {
     EXPECT_EQ(game.Food[0].Width(), c.food);
     EXPECT_EQ(game.Food[0].Height(), c.food);
     EXPECT_EQ(w.globals.StepSize, int32_t(c.chunk));
-    // The head lands at random within the window's outer size.
-    EXPECT_EQ(game.Snake[0].Left(), (w.gameView.width - c.chunk) * 0.25f);
-    EXPECT_EQ(game.Snake[0].Top(), (w.gameView.height - c.chunk) * 0.5f);
+    // The head lands at random inside the field the player sees (thin frame: both walls at its edges).
+    EXPECT_EQ(game.Snake[0].Left(), (w.gameView.fieldWidth - c.chunk) * 0.25f);
+    EXPECT_EQ(game.Snake[0].Top(), (w.gameView.fieldHeight - c.chunk) * 0.5f);
     EXPECT_EQ(w.log, (std::vector<std::string>{"hide Options", "show Game"}));
     EXPECT_EQ(w.globals.XMove, 0);
     EXPECT_EQ(w.globals.YMove, 0);
@@ -232,7 +232,7 @@ TEST(Back, NextGamePlaysWithTheNewChunkAndScoresWithTheNewOptions) {
 
   EXPECT_EQ(w.globals.TickDelay, 30000);  // 300 x 5000 / 50
   EXPECT_EQ(headWidth, 300);
-  const float start = (w.gameView.width - 300) * 0.1f;
+  const float start = (w.gameView.fieldWidth - 300) * 0.1f;
   EXPECT_GT(headLeft, start);
   EXPECT_EQ(std::fmod(headLeft - start, 300.0f), 0);
   // One segment, chunk 300, food 255, one food item, speed 50: (600 + 15000 - 510) / 260.

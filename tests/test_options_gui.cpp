@@ -269,5 +269,15 @@ TEST(OptionsPainting, SamplesAndThePreviewArePaintedWhereTheyAre) {
   EXPECT_EQ(colourAt("SpeedFrame", o.Snake[1]), chunk) << "after its wrap to the left edge";
 }
 
+// The Back button's face shows its own orange, not a pale shade of it.
+TEST(OptionsPainting, BackButtonFaceIsOrange) {
+  OptionsOnScreen screen;
+  const QImage face = screen.Control("BackButton")->grab().toImage();
+  int orange = 0;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x) orange += face.pixelColor(x, y) == QColor(255, 128, 0);
+  EXPECT_GT(orange, face.width() * face.height() / 2) << "of " << face.width() * face.height() << " pixels";
+}
+
 }  // namespace
 }  // namespace snake::testing

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +19,8 @@
 #include "engine/Numbers.h"
 #include "shell/AboutWindow.h"
 #include "options/Options.h"
+#include "options/OptionsWindow.h"
+#include "scores/HighScoresWindow.h"
 #include "scores/SettingsStore.h"
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
@@ -85,7 +90,13 @@ TEST_F(MainWindow, LayoutAndMenus) {
   Game& game = w->logic();
   EXPECT_EQ(globals.StepSize, 735);
   EXPECT_EQ(globals.TickDelay, 100000);
-  EXPECT_EQ(game.FieldBottom, ToLong(double(w->Height()) - 500));
+  // The walls: the old rule, or the edges of the field the player sees where the frame is thin.
+  auto lowerWall = [&] {
+    return std::min(ToLong(double(w->Height()) - 500), int32_t(w->playField()->height() * TwipsPerPixelY(w)));
+  };
+  EXPECT_EQ(game.FieldBottom, lowerWall());
+  EXPECT_LE(game.FieldBottom, w->playField()->height() * TwipsPerPixelY(w));
+  EXPECT_FLOAT_EQ(game.FieldRight(), float(w->playField()->width() * TwipsPerPixelX(w)));
   EXPECT_NEAR(game.FieldBottom - w->ScoreLabelHeight() - 250, w->ScoreLabelTop(), TwipsPerPixelY(w));
 
   struct Item {
@@ -109,8 +120,58 @@ TEST_F(MainWindow, LayoutAndMenus) {
 
   // A resize moves the field's lower limit and the score line at once.
   w->resize(w->width(), w->height() - 100);
-  EXPECT_EQ(game.FieldBottom, ToLong(double(w->Height()) - 500));
+  EXPECT_EQ(game.FieldBottom, lowerWall());
   EXPECT_NEAR(game.FieldBottom - w->ScoreLabelHeight() - 250, w->ScoreLabelTop(), TwipsPerPixelY(w));
+}
+
+// The program's windows without the first game: no activation starts one.
+struct QuietWindows : ::testing::Test {
+  Module1 globals;
+  QtPlatform platform;
+  QtWindows windows{globals, platform};
+};
+
+// Hiding the main window for Options reports a size without the frame: the score line stays where it
+// is, and moves again only for a change of size the player sees.
+TEST_F(QuietWindows, HidingTheMainWindowKeepsTheWallAndTheScoreLine) {
+  GameWindow w(globals, platform, windows);
+  w.show();
+  QTest::qWait(20);
+  Game& game = w.logic();
+  const int32_t bottom = game.FieldBottom;
+  const int labelY = w.scoreLabel()->y();
+  w.hide();
+  // What the window system may report meanwhile: a move, a size.
+  QMoveEvent moved(w.pos() + QPoint(0, 1), w.pos());
+  QApplication::sendEvent(&w, &moved);
+  QResizeEvent resized(w.size(), w.size());
+  QApplication::sendEvent(&w, &resized);
+  game.FieldBottom = bottom - 77;  // anything Form_Resize would put back
+  w.resize(w.width(), w.height() - 45);
+  EXPECT_EQ(game.FieldBottom, bottom - 77) << "no Form_Resize while hidden";
+  EXPECT_EQ(w.scoreLabel()->y(), labelY);
+  w.resize(w.width(), w.height() + 45);
+  w.show();
+  QTest::qWait(20);
+  w.resize(w.width(), w.height() - 45);
+  EXPECT_LT(game.FieldBottom, bottom) << "shown again, a resize moves the wall";
+}
+
+// Every window that opens centred has its outer frame, title bar included, centred on the screen's
+// available area.
+TEST_F(QuietWindows, WindowsOpenWithTheirFrameCentred) {
+  GameWindow game(globals, platform, windows);
+  AboutWindow about;
+  HighScoresWindow highScores;
+  OptionsWindow options(globals, platform, windows);
+  for (QWidget* window : std::initializer_list<QWidget*>{&game, &about, &highScores, &options}) {
+    window->show();
+    QTest::qWait(20);
+    const QRect frame = window->frameGeometry();
+    ASSERT_NE(frame.size(), window->size()) << "the frame is known";
+    const QPoint centre = window->screen()->availableGeometry().center();
+    EXPECT_LE((frame.center() - centre).manhattanLength(), 1) << window->objectName().toStdString();
+  }
 }
 
 // The program ends at once with status 0, whatever loop is running, and writes nothing.

@@ -48,12 +48,33 @@ class HighScoresWindowTest : public ::testing::Test {
   void TearDown() override { delete window.data(); }
 };
 
-TEST_F(HighScoresWindowTest, FirstRunListsTenQuorlsScoringZeroRightAligned) {
+TEST_F(HighScoresWindowTest, FirstRunListsTenQuorlsScoringZeroInTheDefaultAlignment) {
   window->Fill(FirstRunTable());
   EXPECT_EQ(Rows(window->NamesBox), QStringList(10, QStringLiteral("Quorl")));
   EXPECT_EQ(Rows(window->ScoresBox), QStringList(10, QStringLiteral("0")));
-  for (int r = 0; r < 10; ++r)
-    EXPECT_TRUE(window->ScoresBox->item(r)->textAlignment() & Qt::AlignRight) << "row " << r;
+  const QVariant platformDefault = QListWidgetItem().data(Qt::TextAlignmentRole);
+  for (QListWidget* list : {window->NamesBox, window->ScoresBox})
+    for (int r = 0; r < 10; ++r)
+      EXPECT_EQ(list->item(r)->data(Qt::TextAlignmentRole), platformDefault)
+          << list->objectName().toStdString() << " row " << r;
+}
+
+// Enter presses the focused Back as Space does, though Back is not the default button.
+TEST(HighScoresWindowKeys, EnterOrSpaceOnTheFocusedBackHidesTheWindow) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    HighScoresWindow window;
+    ShowActive(&window);
+    ASSERT_TRUE(window.BackButton->hasFocus());
+    QTest::keyClick(window.BackButton, key);
+    EXPECT_FALSE(window.isVisible());
+  }
+  // Enter in a list presses nothing.
+  HighScoresWindow window;
+  ShowActive(&window);
+  window.NamesBox->setFocus();
+  QTest::keyClick(window.NamesBox, Qt::Key_Return);
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(HighScoresWindowTest, RefillReplacesEveryRowPositionByPosition) {

@@ -1,0 +1,22 @@
+// What the game's windows do alike: opening centred, their background colour, and the button and shift
+// codes their mouse and key handlers receive.
+#pragma once
+#include <QWidget>
+#include <cstdint>
+
+namespace snake {
+
+// Centres the window's outer frame, title bar included, on its screen's available area. The window
+// manager reports the frame only once the window is on screen, so it is centred again then, once.
+void CentreOnScreen(QWidget* window);
+
+// Fills the widget's background with a Long colour (red + 256 x green + 65536 x blue).
+void FillBackground(QWidget* widget, int32_t color);
+
+// The mouse handlers' button code: 1 left, 2 right, 4 middle, added together.
+int16_t ButtonCode(Qt::MouseButtons buttons);
+
+// The key and mouse handlers' shift code: 1 Shift, 2 Ctrl, 4 Alt, added together.
+int16_t ShiftCode(Qt::KeyboardModifiers modifiers);
+
+}  // namespace snake

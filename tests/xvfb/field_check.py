@@ -1,0 +1,45 @@
+# Reads a picture of the main window (PPM on stdin) and tells whether the snake's head and the food lie
+# whole inside the visible play field: "ok ..." or "bad ...", with where the score line's text ends.
+import sys
+from collections import Counter
+
+data = sys.stdin.buffer.read()
+parts = data.split(maxsplit=4)
+width, height = int(parts[1]), int(parts[2])
+pixels = parts[4]
+BACKGROUND, FOOD = (128, 255, 128), (128, 255, 255)
+SEGMENT = 735 // 15  # pixels at 96 DPI
+
+def at(x, y):
+    i = 3 * (y * width + x)
+    return tuple(pixels[i:i + 3])
+
+# The field starts at the first row showing its background (the menu bar lies above it).
+top = next(y for y in range(height) if any(at(x, y) == BACKGROUND for x in range(0, width, 3)))
+counts = Counter()
+boxes = {}
+for y in range(top, height):
+    for x in range(width):
+        c = at(x, y)
+        if c == BACKGROUND:
+            continue
+        counts[c] += 1
+        x0, y0, x1, y1 = boxes.get(c, (x, y, x, y))
+        boxes[c] = (min(x0, x), min(y0, y), max(x1, x), max(y1, y))
+
+def size(colour):
+    if colour not in boxes:
+        return (0, 0)
+    x0, y0, x1, y1 = boxes[colour]
+    return (x1 - x0 + 1, y1 - y0 + 1)
+
+food = size(FOOD)
+snake_colour = next((c for c, _ in counts.most_common() if c != FOOD), None)
+snake = size(snake_colour)
+# The score line: the lowest dark pixel near the left edge, not of the snake.
+label = max((y for y in range(top, height) for x in range(0, 60)
+             if max(at(x, y)) < 90 and at(x, y) != snake_colour), default=top - 1) - top
+whole_snake = snake[0] == snake[1] and snake[0] >= SEGMENT - 3  # its outline may differ in colour
+whole_food = food[0] == food[1] and food[0] >= 10
+verdict = "ok" if whole_snake and whole_food else "bad"
+print(f"{verdict}: snake {snake[0]}x{snake[1]} px, food {food[0]}x{food[1]} px, score line {label}")
