@@ -254,18 +254,4 @@ void Game::GameLoop() {
   }
 }
 
-int32_t Game::PointCalculate() {
-  const float chunk = Snake[0].Width();
-  const float food = Food[0].Width();
-  const int32_t segments = Snake.Count();
-  Options& options = windows_.OptionsForm();
-  const int32_t amount = options.FoodSlider.Value();
-  const int32_t speed = options.SpeedSlider.Value();
-  const int32_t p = 300 * speed;
-  const int32_t d = 60 * amount + 200;
-  const double x = 2.0 * chunk + p - 2.0 * food;
-  const double q = double(segments) / d;
-  return ToLong(q * x);
-}
-
 }  // namespace snake

@@ -66,6 +66,8 @@ class Game {
 
   void Restart();
   void GameLoop();
+
+  // The score procedures live with the scores, in scores/HighScores.cpp.
   int32_t PointCalculate();
   void GetHighScores();
   void SaveHighScores();
