@@ -390,7 +390,7 @@ TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
   Snake({{1470, 1470}}, 0);
   Steer(0, 0);
   int deepest = 0;
-  const int presses = 2 * Game::kMaxLoopDepth + 40;
+  const int presses = 2 * kMaxLoopDepth + 40;
   for (int k = 0; k < presses; ++k)
     w.platform.At(0.5 + k * 0.001, [&] {
       deepest = std::max(deepest, g.LoopDepth);
@@ -399,7 +399,7 @@ TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
   // Past the cap, the keys keep ending the innermost tick's wait: the game goes on ticking.
   w.platform.At(0.5 + presses * 0.001 + 0.5, [&] { g.QuitRequested = true; });
   game.GameLoop();
-  EXPECT_EQ(deepest, Game::kMaxLoopDepth);
+  EXPECT_EQ(deepest, kMaxLoopDepth);
   EXPECT_FALSE(game.GameOver);
   EXPECT_EQ(g.LoopDepth, 0);
 }
@@ -445,7 +445,7 @@ TEST(KeyFlood, TenMinutesOfAutoRepeatKeepTheGameRunningWithFlatMemory) {
   } catch (const ScriptFinished&) {
   }
   EXPECT_EQ(handled, kPresses) << "every key reached the game";
-  EXPECT_EQ(deepest, Game::kMaxLoopDepth) << "the nesting reached the cap and stopped there";
+  EXPECT_EQ(deepest, kMaxLoopDepth) << "the nesting reached the cap and stopped there";
   EXPECT_GT(p.flushes, 100) << "games ended and new ones started all along";
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's quarantine keeps freed memory on purpose
   EXPECT_LT(ResidentKiB() - residentAtMinute2, 2048) << "memory grew after the cap was reached";
