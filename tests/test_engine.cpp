@@ -113,6 +113,29 @@ TEST(Overlaps, StrictEdgesAndSymmetry) {
   }
 }
 
+// A load or unload out of turn would leave a gap in the indices: in every build the program stops there,
+// naming the rule it broke. The array holds elements 0 to 2 when each wrong call comes.
+TEST(ShapeArrayDeathTest, LoadingOrUnloadingOutOfTurnEndsTheProgramNamingTheRule) {
+  struct Case {
+    const char* call;
+    void (*act)(ShapeArray&);
+    const char* message;
+  } cases[] = {
+      {"Load(4)", [](ShapeArray& a) { a.Load(4); }, "broken invariant: .*loads its next element only"},
+      {"Load(2)", [](ShapeArray& a) { a.Load(2); }, "broken invariant: .*loads its next element only"},
+      {"Unload(1)", [](ShapeArray& a) { a.Unload(1); }, "broken invariant: .*unloads its last element only"},
+      {"Unload(3)", [](ShapeArray& a) { a.Unload(3); }, "broken invariant: .*unloads its last element only"},
+      {"Unload(0)", [](ShapeArray& a) { a.Unload(0); }, "broken invariant: .*never unloads element 0"},
+  };
+  for (const Case& c : cases) {
+    ShapeArray shapes(nullptr, Shape(ShapeKind::Rectangle, 0, 0, 735, 735, 0));
+    shapes.Load(1);
+    shapes.Load(2);
+    EXPECT_DEATH(c.act(shapes), c.message) << c.call;
+    EXPECT_EQ(shapes.Count(), 3) << c.call << " in the parent process";
+  }
+}
+
 TEST(PlayField, StartStateAndResize) {
   ScriptedWindows w;
   Game& game = *w.game;
