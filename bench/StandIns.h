@@ -1,5 +1,5 @@
-// Stand-ins for the benchmarks: a platform whose pump only calls a hook (no events, no sleeping), a wide
-// main window that is plain data, and the program's windows with the real game and options logic.
+// Stand-ins for the benchmarks: a platform whose pump only calls a hook (no events, no sleeping) and a wide
+// main window that is plain data. The program's windows are the tests' LogicWindows on these.
 #pragma once
 #include <chrono>
 #include <functional>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Game.h"
-#include "options/Options.h"
+#include "tests/ScriptedWindows.h"
 
 namespace snake::bench {
 
@@ -68,41 +68,7 @@ struct WideView : GameView {
   float ScoreLabelHeight() const override { return 315; }
 };
 
-struct NoOptionsView : OptionsView {
-  NoCanvas chunk, food, speed;
-  ShapeCanvas* ChunkSizeCanvas() override { return &chunk; }
-  ShapeCanvas* FoodSizeCanvas() override { return &food; }
-  ShapeCanvas* SpeedCanvas() override { return &speed; }
-};
-
-// The windows with the real logic and plain data for the Qt side. Create the Options window with
-// LoadOptions once the platform's next pump will set StopPreview: its Form_Load runs the preview loop.
-class BenchWindows : public Windows {
- public:
-  BenchWindows(Module1& globals, Platform& platform, GameView& view) : globals_(globals), platform_(platform) {
-    game = std::make_unique<Game>(globals, platform, *this, view);
-    game->Form_Load();
-    game->Form_Resize();
-  }
-  void LoadOptions() {
-    options_ = std::make_unique<Options>(globals_, platform_, *this, optionsView_);
-    options_->Form_Load();
-  }
-  std::unique_ptr<Game> game;
-
-  Options& OptionsForm() override { return *options_; }
-  Game& GameForm() override { return *game; }
-  bool IsLoaded(FormId form) const override { return form == FormId::Game || form == FormId::Options; }
-  void Show(FormId) override {}
-  void Hide(FormId) override {}
-  void Unload(FormId) override {}
-  void ShowHighScores(const HighScoreArray&) override {}
-
- private:
-  Module1& globals_;
-  Platform& platform_;
-  NoOptionsView optionsView_;
-  std::unique_ptr<Options> options_;
-};
+using testing::FakeOptionsView;
+using testing::LogicWindows;
 
 }  // namespace snake::bench

@@ -16,14 +16,15 @@ struct OneTickGame {
   Module1 g;
   QuietPlatform platform;
   WideView view;
-  BenchWindows windows{g, platform, view};
+  FakeOptionsView optionsView;
+  LogicWindows windows{g, platform, view, optionsView};
   Game& game = *windows.game;
 
   explicit OneTickGame(float width, float height) {
     view.width = width, view.height = height;
     game.Form_Resize();
     platform.onPump = [this](double) { g.StopPreview = true; };
-    windows.LoadOptions();
+    windows.OptionsForm();  // its Form_Load runs the preview loop, which the pump ends
     platform.onPump = [this](double mayBlock) {
       if (mayBlock > 0) g.OptionsOpen = true;
     };

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   } catch (const testing::ScriptFinished&) {
   }
   std::printf("end     %9ld  virtual time %.1f s, presses %d, deepest nesting %d (cap %d), games ended %d\n",
-              ResidentKiB(), p.now, presses, deepest, Game::kMaxLoopDepth, p.flushes);
+              ResidentKiB(), p.now, presses, deepest, kMaxLoopDepth, p.flushes);
   // The scripted clock moves a little at every event and clock reading, so the keys fall slightly behind
   // their times and the last few fall past the end.
   return 0;

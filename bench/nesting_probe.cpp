@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   QObject::connect(&report, &QTimer::timeout, [&] {
     const auto& f = watch.frameAtDepth;
     const int deepest = f.empty() ? 0 : f.rbegin()->first;
-    if (deepest < snake::Game::kMaxLoopDepth && ++polls < 60) return;
+    if (deepest < snake::kMaxLoopDepth && ++polls < 60) return;
     rlimit limit{};
     getrlimit(RLIMIT_STACK, &limit);
     const uintptr_t top = StackTop();

@@ -19,17 +19,6 @@ constexpr float kStep = 735;
 constexpr int kColumns = 14;  // whole cells across the 10530-twip field
 constexpr int kMoving = kColumns - 1;
 
-// The main window's logic never asks for other windows here: no game loop runs.
-struct NoWindows : Windows {
-  Options& OptionsForm() override { std::abort(); }
-  Game& GameForm() override { std::abort(); }
-  bool IsLoaded(FormId) const override { return false; }
-  void Show(FormId) override {}
-  void Hide(FormId) override {}
-  void Unload(FormId) override {}
-  void ShowHighScores(const HighScoreArray&) override {}
-};
-
 struct PaintCounter : QObject {
   int paints = 0;
   QRect last;
@@ -43,7 +32,11 @@ void BM_TickRepaint(benchmark::State& state) {
   const auto length = int32_t(state.range(0));
   Module1 g;
   QuietPlatform platform;
-  NoWindows windows;
+  // No game loop runs, so the window's logic never asks for the other windows; the logic these make on
+  // their own plain main window stands idle.
+  WideView idleView;
+  FakeOptionsView optionsView;
+  LogicWindows windows(g, platform, idleView, optionsView);
   GameWindow window(g, platform, windows);
   Game& game = window.logic();
   window.show();

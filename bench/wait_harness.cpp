@@ -85,14 +85,15 @@ int Idle(Platform& platform, const std::string& what) {
 struct WideGame {
   Module1 g;
   WideView view;
-  BenchWindows windows;
+  FakeOptionsView optionsView;
+  LogicWindows windows;
   Game& game;
-  WideGame(Platform& platform, int speed) : windows(g, platform, view), game(*windows.game) {
+  WideGame(Platform& platform, int speed) : windows(g, platform, view, optionsView), game(*windows.game) {
     view.width = 16e6f;
     view.height = 20000;
     game.Form_Resize();
     QTimer::singleShot(0, [this] { g.StopPreview = true; });
-    windows.LoadOptions();
+    windows.OptionsForm();  // its Form_Load runs the preview loop, which the timer ends
     windows.OptionsForm().SpeedSlider.SetValue(speed);
     game.Snake[0].Move(0, 0);
     g.XMove = g.StepSize, g.YMove = 0;

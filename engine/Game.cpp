@@ -10,19 +10,10 @@ namespace snake {
 
 namespace {
 
-constexpr int32_t kSnakeColor = Rgb(255, 255, 128);
-constexpr int32_t kFoodColor = Rgb(128, 255, 255);
-
 // Each colour component is the square of the whole part of 15 x r.
 int32_t ColorComponent(float r) {
   const int32_t whole = static_cast<int32_t>(std::floor(15.0 * r));
   return whole * whole;
-}
-
-// Seconds between two clock readings, rounded to a Single: the absolute difference, so a clock that
-// starts again can never stall a wait.
-float ElapsedSince(Platform& platform, double start) {
-  return ToSingle(std::abs(platform.ClockSeconds() - start));
 }
 
 }  // namespace
@@ -270,20 +261,6 @@ void Game::GameLoop() {
     }
     endWaitNow_ = false;
   }
-}
-
-int32_t Game::PointCalculate() {
-  const float chunk = Snake[0].Width();
-  const float food = Food[0].Width();
-  const int32_t segments = Snake.Count();
-  Options& options = windows_.OptionsForm();
-  const int32_t amount = options.FoodSlider.Value();
-  const int32_t speed = options.SpeedSlider.Value();
-  const int32_t p = 300 * speed;
-  const int32_t d = 60 * amount + 200;
-  const double x = 2.0 * chunk + p - 2.0 * food;
-  const double q = double(segments) / d;
-  return ToLong(q * x);
 }
 
 }  // namespace snake

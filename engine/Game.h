@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Module1.h"
+#include "engine/Numbers.h"
 #include "engine/Shape.h"
 #include "engine/Windows.h"
 #include "scores/HighScoreTable.h"
@@ -34,16 +35,15 @@ class GameView {
 // The name prompt's text for a score entering the table at `rank`.
 std::string HighScorePrompt(int32_t score, int32_t rank);
 
+// The snake's and the food's colours, on the field and on the Options window's samples.
+constexpr int32_t kSnakeColor = Rgb(255, 255, 128);
+constexpr int32_t kFoodColor = Rgb(128, 255, 255);
+
 // Virtual-key codes of the arrow keys.
 enum KeyCodes : int16_t { vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40 };
 
 class Game {
  public:
-  // How deep game and preview loops may nest before a key that would nest one more only ends the current
-  // tick's wait. A level costs about 2 KB of stack (4.5 KB with sanitizers; bench/README.md), so 400
-  // levels use a tenth of the 8 MiB main stack.
-  static constexpr int kMaxLoopDepth = 400;
-
   Game(Module1& globals, Platform& platform, Windows& windows, GameView& view);
 
   ShapeArray Snake;
@@ -69,6 +69,8 @@ class Game {
 
   void Restart();
   void GameLoop();
+
+  // The score procedures live with the scores, in scores/HighScores.cpp.
   int32_t PointCalculate();
   void GetHighScores();
   void SaveHighScores();

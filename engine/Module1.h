@@ -17,6 +17,11 @@ struct Module1 {
   int LoopDepth = 0;
 };
 
+// How deep game and preview loops may nest before a key that would nest one more only ends the current
+// tick's wait. A level costs about 2 KB of stack (4.5 KB with sanitizers; bench/README.md), so 400
+// levels use a tenth of the 8 MiB main stack.
+constexpr int kMaxLoopDepth = 400;
+
 // Counts one running loop for as long as it lives.
 class LoopDepthGuard {
  public:

@@ -1,6 +1,6 @@
 #include "engine/Shape.h"
 
-#include <cassert>
+#include "engine/Check.h"
 
 namespace snake {
 
@@ -52,7 +52,7 @@ ShapeArray::ShapeArray(ShapeCanvas* canvas, const Shape& element0, int layer) : 
 }
 
 void ShapeArray::Load(int32_t index) {
-  assert(index == Count());
+  Check(index == Count(), "a shape array loads its next element only, at Count()");
   shapes_.push_back(shapes_.front());
   Shape& copy = shapes_.back();
   copy.SetVisible(false);  // a hidden copy: it joins the canvas without being painted
@@ -60,7 +60,8 @@ void ShapeArray::Load(int32_t index) {
 }
 
 void ShapeArray::Unload(int32_t index) {
-  assert(index == UBound() && index > 0);
+  Check(index > 0, "a shape array never unloads element 0");
+  Check(index == UBound(), "a shape array unloads its last element only, at UBound()");
   shapes_.back().Detach();
   shapes_.pop_back();
 }

@@ -93,9 +93,9 @@ class ShapeArray {
   Shape& operator[](int32_t index) { return shapes_[static_cast<std::size_t>(index)]; }
   const Shape& operator[](int32_t index) const { return shapes_[static_cast<std::size_t>(index)]; }
 
-  // Loads element `index`, which must be Count(): a hidden copy of element 0.
+  // Loads element `index`, which must be Count(): a hidden copy of element 0. Checked in every build.
   void Load(int32_t index);
-  // Unloads element `index`, which must be UBound() and not 0.
+  // Unloads element `index`, which must be UBound() and not 0. Checked in every build.
   void Unload(int32_t index);
   void UnloadAllButFirst();
 

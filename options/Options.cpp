@@ -1,20 +1,13 @@
 #include "options/Options.h"
 
-#include <cmath>
-
 #include "engine/Game.h"
 #include "engine/Numbers.h"
 
 namespace snake {
 
-namespace {
-constexpr int32_t kChunkColor = Rgb(255, 255, 128);
-constexpr int32_t kFoodColor = Rgb(128, 255, 255);
-}  // namespace
-
 Options::Options(Module1& globals, Platform& platform, Windows& windows, OptionsView& view)
-    : Snake{Shape(ShapeKind::Rectangle, 360, 360, 735, 735, kChunkColor),
-            Shape(ShapeKind::Rectangle, 1200, 1080, 735, 735, kChunkColor)},
+    : Snake{Shape(ShapeKind::Rectangle, 360, 360, 735, 735, kSnakeColor),
+            Shape(ShapeKind::Rectangle, 1200, 1080, 735, 735, kSnakeColor)},
       Food(ShapeKind::Circle, 1267, 1267, 255, 255, kFoodColor),
       g_(globals),
       platform_(platform),
@@ -102,7 +95,7 @@ void Options::BackButton_Click() {
 void Options::PreviewLoop() {
   // Out of room: the preview of an outer loop stays where it is. The last level is kept for a game loop,
   // so a new game laid out inside this preview's pump can still tick.
-  if (g_.LoopDepth >= Game::kMaxLoopDepth - 1) return;
+  if (g_.LoopDepth >= kMaxLoopDepth - 1) return;
   LoopDepthGuard depth(g_);
   Shape& segment = Snake[1];
   for (;;) {
@@ -112,9 +105,9 @@ void Options::PreviewLoop() {
     for (;;) {
       if (g_.StopPreview) return;
       const float step = ToSingle(g_.TickDelay / 1000000.0);
-      platform_.PumpEvents(double(step) - ToSingle(std::abs(platform_.ClockSeconds() - t0)));
+      platform_.PumpEvents(double(step) - ElapsedSince(platform_, t0));
       if (g_.QuitRequested) return UnloadAllWindows(windows_);
-      const float e = ToSingle(std::abs(platform_.ClockSeconds() - t0));
+      const float e = ElapsedSince(platform_, t0);
       const float d = ToSingle(g_.TickDelay / 1000000.0);
       if (!(d >= e)) break;
     }

@@ -1,10 +1,11 @@
-// The high-score table's procedures of the main window: reading and writing it whole, and the ranking at
-// the end of a game.
+// The main window's score procedures: the points a game is worth, reading and writing the high-score
+// table whole, and the ranking at the end of a game.
 #include <algorithm>
 #include <functional>
 
 #include "engine/Game.h"
 #include "engine/Numbers.h"
+#include "options/Options.h"
 #include "scores/ScoreText.h"
 
 namespace snake {
@@ -15,6 +16,20 @@ constexpr const char* kNames = "HiName";
 constexpr const char* kNumbers = "HiNumber";
 constexpr const char* kDefaultName = "Quorl";
 }  // namespace
+
+int32_t Game::PointCalculate() {
+  const float chunk = Snake[0].Width();
+  const float food = Food[0].Width();
+  const int32_t segments = Snake.Count();
+  Options& options = windows_.OptionsForm();
+  const int32_t amount = options.FoodSlider.Value();
+  const int32_t speed = options.SpeedSlider.Value();
+  const int32_t p = 300 * speed;
+  const int32_t d = 60 * amount + 200;
+  const double x = 2.0 * chunk + p - 2.0 * food;
+  const double q = double(segments) / d;
+  return ToLong(q * x);
+}
 
 void Game::GetHighScores() {
   for (int32_t p = 1; p <= 10; ++p) {

@@ -1,6 +1,7 @@
 // The platform operations: the only way the game logic reaches the clock, randomness, sound, prompts,
 // the per-user store and the event pump. Qt implements it for the game, the tests script it.
 #pragma once
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -39,5 +40,11 @@ class Platform {
   // Ends the program at once with status 0; nothing suspended resumes.
   virtual void EndProgram() = 0;
 };
+
+// Seconds since the clock read `start`, rounded to a Single: the absolute difference, so a clock that
+// starts again can never stall a wait.
+inline float ElapsedSince(Platform& platform, double start) {
+  return static_cast<float>(std::abs(platform.ClockSeconds() - start));
+}
 
 }  // namespace snake

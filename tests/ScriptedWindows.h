@@ -1,6 +1,9 @@
-// The program's windows for tests on the scripted platform: the real game and options logic with plain
-// data standing in for the Qt windows. Showing a window activates it as a later event, as on screen.
+// The program's windows for tests and benchmarks: the real game and options logic with plain data standing
+// in for the Qt windows. LogicWindows works on whatever platform and views it is given; ScriptedWindows
+// brings a scripted platform and plain views along, and there showing a window activates it as a later
+// event, as on screen.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,41 +50,28 @@ struct FakeOptionsView : OptionsView {
   ShapeCanvas* SpeedCanvas() override { return &speed; }
 };
 
-class ScriptedWindows : public Windows {
+class LogicWindows : public Windows {
  public:
-  Module1 globals;
-  ScriptedPlatform platform;
-  FakeGameView gameView;
-  FakeOptionsView optionsView;
+  // The start of a run: the main window is created on `gameView`, loaded, shown and resized.
+  LogicWindows(Module1& globals, Platform& platform, GameView& gameView, OptionsView& optionsView)
+      : globals_(globals), platform_(platform), optionsView_(optionsView) {
+    game = std::make_unique<Game>(globals, platform, *this, gameView);
+    game->Form_Load();
+    visible[FormId::Game] = true;
+    game->Form_Resize();
+  }
+
   std::unique_ptr<Game> game;
   std::unique_ptr<Options> options;
   std::map<FormId, bool> visible;
   std::vector<std::string> log;  // "show Options", "hide Game", "unload About", "high scores"
   HighScoreArray shownTable{};
   bool activateOnShow = true;
-
-  // The start of a run: the main window is created, loaded, shown and resized; its activation follows.
-  ScriptedWindows() {
-    game = std::make_unique<Game>(globals, platform, *this, gameView);
-    game->Form_Load();
-    visible[FormId::Game] = true;
-    game->Form_Resize();
-  }
-  // Queues the main window's activation, as when the player comes back to it.
-  void ActivateGame() {
-    lastActive_ = FormId::Game;
-    platform.Next([this] { game->Form_Activate(); });
-  }
-
-  // Creates the Options window as the first new game does, and lets its first preview loop end at once.
-  Options& LoadOptions() {
-    if (!options) platform.Next([this] { globals.StopPreview = true; });
-    return OptionsForm();
-  }
+  int optionsLoads = 0;
 
   Options& OptionsForm() override {
     if (!options) {
-      options = std::make_unique<Options>(globals, platform, *this, optionsView);
+      options = std::make_unique<Options>(globals_, platform_, *this, optionsView_);
       ++optionsLoads;
       options->Form_Load();
     }
@@ -102,8 +92,8 @@ class ScriptedWindows : public Windows {
     visible[form] = true;
     if (activateOnShow && lastActive_ != form) {
       lastActive_ = form;
-      if (form == FormId::Game) platform.Next([this] { game->Form_Activate(); });
-      if (form == FormId::Options) platform.Next([this] { if (options) options->Form_Activate(); });
+      if (form == FormId::Game) Later([this] { game->Form_Activate(); });
+      if (form == FormId::Options) Later([this] { if (options) options->Form_Activate(); });
     }
   }
   void Hide(FormId form) override {
@@ -124,8 +114,6 @@ class ScriptedWindows : public Windows {
     Show(FormId::HighScores);
   }
 
-  int optionsLoads = 0;
-
   static std::string Name(FormId form) {
     switch (form) {
       case FormId::About: return "About";
@@ -136,11 +124,47 @@ class ScriptedWindows : public Windows {
     return "?";
   }
 
+ protected:
+  // Runs a shown window's activation later. A platform with no event queue of its own activates nothing.
+  virtual void Later(std::function<void()> /*activation*/) {}
+
+  std::optional<FormId> lastActive_;
+
  private:
+  Module1& globals_;
+  Platform& platform_;
+  OptionsView& optionsView_;
   std::map<FormId, bool> loaded_;
   std::vector<std::unique_ptr<Options>> graveyard_;
   bool gameLoaded_ = true;
-  std::optional<FormId> lastActive_;
+};
+
+// What ScriptedWindows brings along; a base, so that they exist before the windows built on them.
+struct ScriptedParts {
+  Module1 globals;
+  ScriptedPlatform platform;
+  FakeGameView gameView;
+  FakeOptionsView optionsView;
+};
+
+class ScriptedWindows : public ScriptedParts, public LogicWindows {
+ public:
+  ScriptedWindows() : LogicWindows(globals, platform, gameView, optionsView) {}
+
+  // Queues the main window's activation, as when the player comes back to it.
+  void ActivateGame() {
+    lastActive_ = FormId::Game;
+    platform.Next([this] { game->Form_Activate(); });
+  }
+
+  // Creates the Options window as the first new game does, and lets its first preview loop end at once.
+  Options& LoadOptions() {
+    if (!options) platform.Next([this] { globals.StopPreview = true; });
+    return OptionsForm();
+  }
+
+ protected:
+  void Later(std::function<void()> activation) override { platform.Next(std::move(activation)); }
 };
 
 }  // namespace snake::testing

@@ -114,6 +114,29 @@ TEST(Overlaps, StrictEdgesAndSymmetry) {
   }
 }
 
+// A load or unload out of turn would leave a gap in the indices: in every build the program stops there,
+// naming the rule it broke. The array holds elements 0 to 2 when each wrong call comes.
+TEST(ShapeArrayDeathTest, LoadingOrUnloadingOutOfTurnEndsTheProgramNamingTheRule) {
+  struct Case {
+    const char* call;
+    void (*act)(ShapeArray&);
+    const char* message;
+  } cases[] = {
+      {"Load(4)", [](ShapeArray& a) { a.Load(4); }, "broken invariant: .*loads its next element only"},
+      {"Load(2)", [](ShapeArray& a) { a.Load(2); }, "broken invariant: .*loads its next element only"},
+      {"Unload(1)", [](ShapeArray& a) { a.Unload(1); }, "broken invariant: .*unloads its last element only"},
+      {"Unload(3)", [](ShapeArray& a) { a.Unload(3); }, "broken invariant: .*unloads its last element only"},
+      {"Unload(0)", [](ShapeArray& a) { a.Unload(0); }, "broken invariant: .*never unloads element 0"},
+  };
+  for (const Case& c : cases) {
+    ShapeArray shapes(nullptr, Shape(ShapeKind::Rectangle, 0, 0, 735, 735, 0));
+    shapes.Load(1);
+    shapes.Load(2);
+    EXPECT_DEATH(c.act(shapes), c.message) << c.call;
+    EXPECT_EQ(shapes.Count(), 3) << c.call << " in the parent process";
+  }
+}
+
 TEST(PlayField, StartStateAndResize) {
   ScriptedWindows w;
   Game& game = *w.game;
@@ -482,7 +505,7 @@ TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
   Snake({{1470, 1470}}, 0);
   Steer(0, 0);
   int deepest = 0;
-  const int presses = 2 * Game::kMaxLoopDepth + 40;
+  const int presses = 2 * kMaxLoopDepth + 40;
   for (int k = 0; k < presses; ++k)
     w.platform.At(0.5 + k * 0.001, [&] {
       deepest = std::max(deepest, g.LoopDepth);
@@ -491,7 +514,7 @@ TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
   // Past the cap, the keys keep ending the innermost tick's wait: the game goes on ticking.
   w.platform.At(0.5 + presses * 0.001 + 0.5, [&] { g.QuitRequested = true; });
   game.GameLoop();
-  EXPECT_EQ(deepest, Game::kMaxLoopDepth);
+  EXPECT_EQ(deepest, kMaxLoopDepth);
   EXPECT_FALSE(game.GameOver);
   EXPECT_EQ(g.LoopDepth, 0);
 }
@@ -499,7 +522,7 @@ TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
 // At the cap a key ends only the wait it arrived in: when Options ends that wait too, the next game's
 // first tick still lasts a whole tick.
 TEST_F(Engine, AtTheCapAWaitEndedByOptionsLeavesTheNextGamesFirstTickWhole) {
-  g.LoopDepth = Game::kMaxLoopDepth - 1;  // stands for the loops nested below this one
+  g.LoopDepth = kMaxLoopDepth - 1;  // stands for the loops nested below this one
   w.activateOnShow = false;
   Snake({{1470, 1470}}, 0);
   Steer(0, 0);
@@ -510,7 +533,7 @@ TEST_F(Engine, AtTheCapAWaitEndedByOptionsLeavesTheNextGamesFirstTickWhole) {
   });
   game.GameLoop();
   ASSERT_TRUE(g.OptionsOpen);
-  ASSERT_EQ(g.LoopDepth, Game::kMaxLoopDepth - 1);
+  ASSERT_EQ(g.LoopDepth, kMaxLoopDepth - 1);
 
   g.OptionsOpen = false;  // back from Options: a new game
   Snake({{1470, 1470}}, 0);
@@ -525,7 +548,7 @@ TEST_F(Engine, AtTheCapAWaitEndedByOptionsLeavesTheNextGamesFirstTickWhole) {
 // At the cap there must still be room above that preview for the game's loop, or it never ticks.
 TEST(NestingCap, TheFirstGameLaidOutAtTheCapStillTicks) {
   ScriptedWindows w;
-  w.globals.LoopDepth = Game::kMaxLoopDepth - 1;  // stands for the loops nested below the program
+  w.globals.LoopDepth = kMaxLoopDepth - 1;  // stands for the loops nested below the program
   Game& game = *w.game;
   w.platform.randoms.assign({0, 0, 0, 0.1f, 0.1f, 0.9f, 0.9f});  // food far from the head's way
   w.ActivateGame();
@@ -583,7 +606,7 @@ TEST(KeyFlood, TenMinutesOfAutoRepeatKeepTheGameRunningWithFlatMemory) {
   } catch (const ScriptFinished&) {
   }
   EXPECT_EQ(handled, kPresses) << "every key reached the game";
-  EXPECT_EQ(deepest, Game::kMaxLoopDepth) << "the nesting reached the cap and stopped there";
+  EXPECT_EQ(deepest, kMaxLoopDepth) << "the nesting reached the cap and stopped there";
   EXPECT_GT(p.flushes, 100) << "games ended and new ones started all along";
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's quarantine keeps freed memory on purpose
   EXPECT_LT(ResidentKiB() - residentAtMinute2, 2048) << "memory grew after the cap was reached";

@@ -18,19 +18,14 @@
 namespace snake::testing {
 namespace {
 
-// Just enough of the program's windows for the Options window: the main window's logic on the
-// scripted platform, and the Options window on screen.
-class OptionsOnScreen : public Windows {
+// The program's windows with the Options window on screen; the main window's logic stays on the
+// scripted platform. Showing a window activates nothing here.
+class OptionsOnScreen : public ScriptedWindows {
  public:
-  Module1 globals;
-  ScriptedPlatform platform;
-  FakeGameView gameView;
-  Game game{globals, platform, *this, gameView};
   std::unique_ptr<OptionsWindow> window;
-  std::vector<std::string> log;
 
   OptionsOnScreen() {
-    game.Form_Load();
+    activateOnShow = false;
     window = std::make_unique<OptionsWindow>(globals, platform, *this);
     // Form_Load centres the food sample; its preview ends at its first look at the flag.
     platform.Next([this] { globals.StopPreview = true; });
@@ -49,18 +44,17 @@ class OptionsOnScreen : public Windows {
   }
 
   Options& OptionsForm() override { return window->logic(); }
-  Game& GameForm() override { return game; }
-  bool IsLoaded(FormId form) const override { return form == FormId::Game || form == FormId::Options; }
+  bool IsLoaded(FormId form) const override {
+    return form == FormId::Options || ScriptedWindows::IsLoaded(form);
+  }
   void Show(FormId form) override {
-    log.push_back("show " + ScriptedWindows::Name(form));
+    ScriptedWindows::Show(form);
     if (form == FormId::Options) window->show();
   }
   void Hide(FormId form) override {
-    log.push_back("hide " + ScriptedWindows::Name(form));
+    ScriptedWindows::Hide(form);
     if (form == FormId::Options) window->hide();
   }
-  void Unload(FormId form) override { log.push_back("unload " + ScriptedWindows::Name(form)); }
-  void ShowHighScores(const HighScoreArray&) override { log.push_back("high scores"); }
 };
 
 constexpr double kTwipsPerPixel = 15;  // 96 DPI, as the offscreen screen has

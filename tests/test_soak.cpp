@@ -123,7 +123,7 @@ class Soak {
                game.Snake.Count() == 1) {
       // Keys that steer nothing, twice the cap's worth: while one segment stands, every second one nests.
       ++bursts;
-      for (int k = 0; k < 2 * Game::kMaxLoopDepth + 20; ++k)
+      for (int k = 0; k < 2 * kMaxLoopDepth + 20; ++k)
         Queue(w_.platform.now + k * 0.0005, [this, &game] {
           deepestSeen = std::max(deepestSeen, w_.globals.LoopDepth);
           if (focus_ == Focus::Game) game.Form_KeyDown(65, 0);
@@ -224,8 +224,8 @@ class Soak {
 bool Soak::Check() {
   const int depth = w_.globals.LoopDepth;
   deepestSeen = std::max(deepestSeen, depth);
-  if (depth > Game::kMaxLoopDepth) return Fail("loops nested " + std::to_string(depth) + " deep");
-  if (view_.deepest > Game::kMaxLoopDepth)
+  if (depth > kMaxLoopDepth) return Fail("loops nested " + std::to_string(depth) + " deep");
+  if (view_.deepest > kMaxLoopDepth)
     return Fail("a tick ran " + std::to_string(view_.deepest) + " deep");
   for (const ShapeArray* array : {&w_.game->Snake, &w_.game->Food}) {
     if (array->Count() < 1) return Fail("a shape array lost element 0");
@@ -267,10 +267,10 @@ TEST(Soak, TwentyThousandTicksOfRandomPlayKeepEveryRule) {
     EXPECT_TRUE(soak.Check()) << soak.fault;
     const CountingView& view = soak.view();
     EXPECT_GE(view.movingTicks, kTicks) << "the session ran out of time before enough ticks";
-    EXPECT_LE(view.deepest, Game::kMaxLoopDepth);
+    EXPECT_LE(view.deepest, kMaxLoopDepth);
     // The session really went where it claims: the cap, tiny windows, the Options window and back,
     // the other windows, saves, prompts.
-    EXPECT_EQ(soak.deepestSeen, Game::kMaxLoopDepth);
+    EXPECT_EQ(soak.deepestSeen, kMaxLoopDepth);
     EXPECT_GT(soak.tinyResizes, 0);
     EXPECT_GT(soak.backs, 0);
     EXPECT_GT(soak.returns, 0);

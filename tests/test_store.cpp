@@ -300,10 +300,9 @@ TEST_P(Unwritable, SaveFailsToldOnceOldFileKept) {
   }
 }
 
-std::string FaultName(const ::testing::TestParamInfo<Fault>& info) {
-  static const char* const names[] = {"ConfigPathIsAFile", "ReadOnlyFolder", "DiskFull"};
-  return names[int(info.param)];
-}
+const char* const kFaultNames[] = {"ConfigPathIsAFile", "ReadOnlyFolder", "DiskFull"};
+void PrintTo(Fault fault, std::ostream* os) { *os << kFaultNames[int(fault)]; }
+std::string FaultName(const ::testing::TestParamInfo<Fault>& info) { return kFaultNames[int(info.param)]; }
 INSTANTIATE_TEST_SUITE_P(Faults, Unwritable,
                          ::testing::Values(Fault::ConfigPathIsAFile, Fault::ReadOnlyFolder, Fault::DiskFull),
                          FaultName);

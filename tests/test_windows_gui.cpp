@@ -114,6 +114,9 @@ struct ListPress {
   const char* list;
   bool onRow;  // a row, or the empty part below the rows
 };
+void PrintTo(const ListPress& p, std::ostream* os) {
+  *os << p.list << (p.onRow ? ", on a row" : ", below the rows");
+}
 
 class HighScoresPress : public HighScoresWindowTest, public ::testing::WithParamInterface<ListPress> {};
 
@@ -232,6 +235,7 @@ struct Dismissal {
   const char* name;
   Qt::Key key;  // Qt::Key_unknown: a click on OK
 };
+void PrintTo(const Dismissal& d, std::ostream* os) { *os << d.name; }
 
 class AboutDismissal : public AboutWindowTest, public ::testing::WithParamInterface<Dismissal> {};
 
@@ -301,6 +305,9 @@ struct Picture {
   int size;
   int colours;
 };
+void PrintTo(const Picture& p, std::ostream* os) {
+  *os << p.name << ", " << p.size << " px, " << p.colours << " colours";
+}
 
 class PictureDepth : public ::testing::TestWithParam<Picture> {};
 

@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # Plays the Options round trip as a player would, on a private X server: Ctrl+O, drag the chunk sample to
-# 300 twips, Enter, then a game into a wall with the name prompt answered. Prints what the store holds
-# and saves screenshots beside it. Usage: tests/xvfb/options-300.sh BUILD/shell/snake OUT_DIR
+# 300 twips, Enter, then a game into a wall with the name prompt answered "Tester". Passes when the store
+# holds Tester first with a score worked out for a 300-twip chunk; exits 77 (skipped) where no X server
+# can start. Usage: tests/xvfb/options-300.sh BUILD/shell/snake [OUT_DIR for screenshots]
+# SNAKE_XVFB_DISPLAY names the first display number to try (default 140); the next nine are tried too.
 set -euo pipefail
-bin=$(readlink -f "$1"); out=$2; mkdir -p "$out"
-n=93; while [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+bin=$(readlink -f "$1"); out=${2:-}
+skip() { echo "skipped: $*"; exit 77; }
+for tool in Xvfb openbox xdotool xdpyinfo; do command -v "$tool" >/dev/null || skip "no $tool"; done
+shot() { if [ -n "$out" ] && command -v import >/dev/null; then import -window root "$out/$1"; fi; }
+[ -z "$out" ] || mkdir -p "$out"
+
+first=${SNAKE_XVFB_DISPLAY:-140}; n=$first
+while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do
+  n=$((n + 1)); [ $n -lt $((first + 10)) ] || skip "no free display from :$first to :$((first + 9))"
+done
 export DISPLAY=:$n
+unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 tmp=$(mktemp -d); pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start on $DISPLAY"
 openbox >/dev/null 2>&1 & pids+=($!); sleep 0.8
 HOME=$tmp XDG_CONFIG_HOME=$tmp/config "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
+main=$(xdotool search --onlyvisible --name '^Snake$' | head -1)
 sleep 0.7
 xdotool key ctrl+o; sleep 1
 opts=$(xdotool search --onlyvisible --name '^Options$' | head -1)
@@ -22,12 +35,30 @@ eval "$(xdotool getwindowgeometry --shell "$opts")"   # X, Y of the client area
 xdotool mousemove $((X + 16 + 24 + 10)) $((Y + 24 + 24 + 10)) mousedown 1
 xdotool mousemove $((X + 16 + 24 + 20)) $((Y + 24 + 24 + 20)); sleep 0.2
 xdotool mousemove $((X + 16 + 24 + 20)) $((Y + 24 + 24 + 21)) mouseup 1; sleep 0.3
-import -window root "$out/options.png"
+shot options.png
 xdotool key Return; sleep 1
-import -window root "$out/after-back.png"
+shot after-back.png
 xdotool key Right; sleep 0.3; xdotool key Down; sleep 0.2
-for _ in $(seq 150); do xdotool search --onlyvisible --name '^Snake$' | wc -l | grep -q 2 && break; sleep 0.1; done
-import -window root "$out/prompt.png"
-xdotool type --delay 30 "Tester"; xdotool key Return; sleep 0.5
-import -window root "$out/end.png"
-cat "$tmp/config/Snake/Snake.conf"
+# The name prompt is the other window called Snake; type only once it has the keyboard.
+prompt_active() {
+  local active; active=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$active" != "$main" ] && [ "$(xdotool getwindowname "$active")" = Snake ]
+}
+for _ in $(seq 150); do prompt_active && break; sleep 0.1; done
+sleep 0.3
+shot prompt.png
+xdotool key ctrl+a; xdotool type --delay 30 "Tester"; xdotool key Return
+conf=$tmp/config/Snake/Snake.conf
+for _ in $(seq 50); do grep -q '^1=Tester' "$conf" 2>/dev/null && break; sleep 0.1; done
+shot end.png
+cat "$conf" 2>/dev/null || { echo "FAILED: nothing stored"; cat "$tmp/log"; exit 1; }
+
+# Food 1, speed 26, chunk 300, food size 255: a snake of n segments scores n x (2 x 300 + 300 x 26 - 2 x 255)
+# / (60 x 1 + 200) rounded, 30 for one segment; it may have eaten on its way to the wall. The default chunk
+# of 735 would score 34, 67, 101, ...
+name=$(sed -n '/^\[HiName\]/,/^\[/s/^1=//p' "$conf"); score=$(sed -n '/^\[HiNumber\]/,/^\[/s/^1=//p' "$conf")
+expected=$(for s in 1 2 3 4 5 6; do echo $(((s * 7890 + 130) / 260)); done)
+echo "first place: '$name' with $score; a 300-twip chunk scores one of:" $expected
+[ "$name" = Tester ] || { echo "FAILED: the first place is not Tester's"; exit 1; }
+grep -qx -- "$score" <<<"$expected" || { echo "FAILED: the score is not one a 300-twip chunk gives"; exit 1; }
+echo "passed"
