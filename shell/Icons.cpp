@@ -1,5 +1,6 @@
 #include "shell/Icons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -260,7 +261,36 @@ QImage WindowIconImage() {
 
 QPixmap WindowIconPicture() { return QPixmap::fromImage(WindowIconImage()); }
 
-QIcon WindowIcon() { return QIcon(WindowIconPicture()); }
+namespace {
+
+// One icon and one pair of pointers for the program's life. The X11 platform keeps every pointer made
+// from a new pixmap until the program ends, so making them afresh for each window would grow the
+// program each time a window opens. Pixmaps must not outlive the application object: they go with it.
+struct SharedPictures {
+  QIcon icon;
+  QCursor pointers[2];
+};
+
+SharedPictures& Shared() {
+  static SharedPictures* pictures = nullptr;
+  if (!pictures) {
+    pictures = new SharedPictures;
+    pictures->icon = QIcon(WindowIconPicture());
+    for (PointerPicture p : {PointerPicture::A, PointerPicture::B}) {
+      const QPoint hot = PointerHotSpot(p);
+      pictures->pointers[int(p)] = QCursor(QPixmap::fromImage(PointerImage(p, 32)), hot.x(), hot.y());
+    }
+    qAddPostRoutine([] {
+      delete pictures;
+      pictures = nullptr;
+    });
+  }
+  return *pictures;
+}
+
+}  // namespace
+
+QIcon WindowIcon() { return Shared().icon; }
 
 QImage PointerImage(PointerPicture picture, int size) {
   static const std::array<QImage, 4> images{
@@ -281,14 +311,8 @@ QPoint PointerHotSpot(PointerPicture picture) {
   return picture == PointerPicture::A ? QPoint(0, 0) : QPoint(16, 16);
 }
 
-QCursor PointerA() {
-  const QPoint hot = PointerHotSpot(PointerPicture::A);
-  return QCursor(QPixmap::fromImage(PointerImage(PointerPicture::A, 32)), hot.x(), hot.y());
-}
+QCursor PointerA() { return Shared().pointers[int(PointerPicture::A)]; }
 
-QCursor PointerB() {
-  const QPoint hot = PointerHotSpot(PointerPicture::B);
-  return QCursor(QPixmap::fromImage(PointerImage(PointerPicture::B, 32)), hot.x(), hot.y());
-}
+QCursor PointerB() { return Shared().pointers[int(PointerPicture::B)]; }
 
 }  // namespace snake

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPixmapCache>
 
 #include "options/OptionsWindow.h"
 #include "scores/HighScoresWindow.h"
@@ -37,16 +38,29 @@ QWidget* QtWindows::Widget(FormId form) const {
   return nullptr;
 }
 
+namespace {
+
+// The style keeps the pictures it painted a window's buttons and frames with, keyed by that window's
+// palette; every new About or High Scores window has a palette of its own, so what the closed one left
+// could never be used again and would only grow the program each time one opens. Forgetting them all
+// costs a repaint of a few bevels.
+QWidget* ForgettingStylePicturesWhenClosed(QWidget* window) {
+  QObject::connect(window, &QObject::destroyed, [] { QPixmapCache::clear(); });
+  return window;
+}
+
+}  // namespace
+
 QWidget* QtWindows::Create(FormId form) {
   if (QWidget* existing = Widget(form)) return existing;
   switch (form) {
     case FormId::About:
       // Its Form_Load runs in the constructor: creation loads it.
       about_ = new AboutWindow();
-      return about_;
+      return ForgettingStylePicturesWhenClosed(about_);
     case FormId::HighScores:
       highScores_ = new HighScoresWindow();
-      return highScores_;
+      return ForgettingStylePicturesWhenClosed(highScores_);
     case FormId::Options: {
       auto* created = new OptionsWindow(globals_, platform_, *this);
       // Registered before its Form_Load, which pumps events: uses from inside find the window loaded.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QMoveEvent>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QMenuBar>
@@ -171,6 +173,32 @@ TEST_F(QuietWindows, WindowsOpenWithTheirFrameCentred) {
     ASSERT_NE(frame.size(), window->size()) << "the frame is known";
     const QPoint centre = window->screen()->availableGeometry().center();
     EXPECT_LE((frame.center() - centre).manhattanLength(), 1) << window->objectName().toStdString();
+  }
+}
+
+// Opening and closing About or High Scores again and again must not grow the program: every window
+// shows the same icon and pointers, and the style forgets the pictures it cached for a closed window.
+TEST_F(QuietWindows, ClosedWindowsLeaveNothingBehindForTheNextOne) {
+  const auto openAndClose = [&](FormId form) {
+    if (form == FormId::HighScores) windows.ShowHighScores(HighScoreArray{});
+    else windows.Show(form);
+    QPointer<QWidget> window =
+        form == FormId::About ? static_cast<QWidget*>(windows.aboutWindow()) : windows.highScoresWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    const qint64 icon = window->windowIcon().cacheKey();
+    const qint64 pointer = window->cursor().pixmap().cacheKey();
+    QPixmap left(8, 8);
+    const QPixmapCache::Key leftover = QPixmapCache::insert(left);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(windows.IsLoaded(form));
+    EXPECT_FALSE(QPixmapCache::find(leftover, &left)) << "cached pictures outlive the window";
+    return std::pair{icon, pointer};
+  };
+  for (FormId form : {FormId::About, FormId::HighScores}) {
+    const auto first = openAndClose(form);
+    EXPECT_EQ(openAndClose(form), first) << "the next window makes its pictures afresh";
   }
 }
 
