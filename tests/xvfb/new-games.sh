@@ -19,6 +19,7 @@ done
 # A free display number from SNAKE_XVFB_FIRST (default 110) on.
 n=${SNAKE_XVFB_FIRST:-110}; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 export DISPLAY=:$n
+unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 tmp=$(mktemp -d); pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$tmp"; }
 trap cleanup EXIT
