@@ -83,14 +83,14 @@ class Game {
   float Height() const;
   // The right wall: the outer Width, or the field's visible right edge where the frame hides part of it.
   float FieldRight() const;
+  // A place for `shape` inside the visible field, from two draws (left, then top).
+  std::pair<float, float> RandomPlace(const Shape& shape);
 
  private:
   // Starts a nested game loop, or at the depth cap ends the running tick's wait instead.
   bool NestGameLoop();
   // The lower wall: outer Height - 500, or the field's visible bottom where that lies above it.
   int32_t VisibleFieldBottom() const;
-  // A place for `shape` inside the visible field, from two draws (left, then top).
-  std::pair<float, float> RandomPlace(const Shape& shape);
   void LayOutFood(int32_t amount);
   // Eats food element `f`; false when no free place turned up in time.
   bool Eat(int32_t f);

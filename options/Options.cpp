@@ -83,10 +83,7 @@ void Options::BackButton_Click() {
   g_.XMove = 0;
   g_.YMove = 0;
   // Inside the field the player sees, as a new game places it.
-  const float r1 = platform_.RandomUnit();
-  const float left = ToSingle((double(game.FieldRight()) - game.Snake[0].Width()) * r1);
-  const float r2 = platform_.RandomUnit();
-  const float top = ToSingle((double(game.FieldBottom) - game.Snake[0].Height()) * r2);
+  const auto [left, top] = game.RandomPlace(game.Snake[0]);
   game.Snake[0].Move(left, top, float(g_.StepSize), float(g_.StepSize));
   g_.StopPreview = true;
   g_.OptionsOpen = false;
