@@ -1,5 +1,7 @@
 #include "shell/QtPlatform.h"
 
+#include <sys/prctl.h>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -18,26 +20,39 @@ QtPlatform::QtPlatform()
       })) {
   wakeUp_.setSingleShot(true);
   wakeUp_.setTimerType(Qt::PreciseTimer);
+  // The kernel lets this thread's sleeps end up to 50 µs late by default, to batch wake-ups; at the
+  // shortest ticks that alone would cost a sixth of the game's speed. Best effort: without it ticks are
+  // only later.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   SeedRandom();
 }
 
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::PumpEvents(double mayBlockSeconds) {
+  using Clock = std::chrono::steady_clock;
   if (mayBlockSeconds <= 0) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
-  // Qt timers have whole milliseconds: sleep on the event queue until about a millisecond before the
+  // Qt timers have whole milliseconds: sleep on the event queue until a millisecond or two before the
   // deadline, then sleep the rest precisely. Pending events are handled first and end the wait at once,
   // so a handler that ran a whole game, or set a flag, is seen by the caller without delay.
-  if (mayBlockSeconds < 0.0015) {
+  if (mayBlockSeconds < 0.002) {
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    std::this_thread::sleep_for(std::chrono::duration<double>(mayBlockSeconds));
+    // Even without slack a sleeping thread wakes some tens of microseconds late here (the scheduler,
+    // the virtual machine's timer): sleep until shortly before the deadline and spin the rest, which
+    // costs the spin margin once a tick.
+    const Clock::time_point wake = deadline - kSpinMargin;
+    if (Clock::now() < wake) std::this_thread::sleep_until(wake);
+    while (Clock::now() < deadline) {
+    }
     return;
   }
-  // The kernel may end a poll of t seconds up to t/1000 late (its timer slack): long sleeps are cut
-  // into half seconds, so the last one is never more than half a millisecond late.
+  // The kernel may end a poll of t seconds up to t/1000 late (its timer slack, if it could not be cut):
+  // long sleeps are cut into half seconds, so the last one is never more than half a millisecond late.
   wakeUp_.start(int(std::min(mayBlockSeconds, 0.5) * 1000) - 1);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wakeUp_.stop();

@@ -31,6 +31,10 @@ class QtPlatform : public Platform {
   void FlushSettings() override;
   [[noreturn]] void EndProgram() override;
 
+ protected:
+  // How long before a short wait's deadline the pump stops sleeping and spins.
+  static constexpr std::chrono::microseconds kSpinMargin{80};
+
  private:
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::mt19937 generator_;
