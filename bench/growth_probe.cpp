@@ -1,10 +1,12 @@
 // Growth on the real window: the program's windows as main() makes them, a snake of N segments laid
 // along a closed serpentine route over the whole play field and steered along it, the food out of the
 // way. Prints the ticks a second against the rate TickDelay sets, the median overshoot of a tick, and the
-// CPU of the game and (if X_SERVER_PID names it) of the X server, over SECONDS after a second to settle.
+// CPU of the game and (if X_SERVER_PID names it) of the X server, over SECONDS after a second to settle,
+// and at the end the heap in use and the resident memory.
 //   growth_probe SEGMENTS [chunk TWIPS] [speed V] [seconds S]      (chunk 15, speed 200, 10 s unless given)
 // Steering sets XMove and YMove as the arrow keys do, from the pump; no key events, so no nested loops.
 #include <dirent.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include "shell/Icons.h"
 #include "shell/QtPlatform.h"
 #include "shell/QtWindows.h"
+#include "tests/Resident.h"
 
 namespace {
 
@@ -176,13 +179,15 @@ int main(int argc, char** argv) {
         const double rate = double(ticks - ticks0) / wall, set = 1e6 / g.TickDelay;
         std::sort(gaps.begin(), gaps.end());
         auto over = [&](double q) { return gaps.empty() ? 0 : gaps[size_t(q * double(gaps.size() - 1))] * 1e6 - g.TickDelay; };
+        const struct mallinfo2 m = mallinfo2();
+        const long long heap = static_cast<long long>(m.uordblks + m.hblkhd);
         char server[32] = "not measured";
         if (x0 >= 0) std::snprintf(server, sizeof server, "%.2f%%", 100 * x / wall);
         std::printf("%d segments, chunk %d, speed %d, TickDelay %d us (%s): %.0f ticks a second of %.0f set "
                     "(%.1f%%), overshoot median %.0f us, 90th percentile %.0f us, 99th %.0f us; CPU of a core: game %.2f%%, "
-                    "X server %s\n",
+                    "X server %s; heap %lld B, VmRSS %ld KiB\n",
                     segments, chunk, speed, g.TickDelay, QGuiApplication::platformName().toUtf8().constData(), rate,
-                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), 100 * cpu / wall, server);
+                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), 100 * cpu / wall, server, heap, snake::testing::ResidentKiB());
         std::fflush(stdout);
         std::_Exit(0);
       });
