@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,14 @@ std::vector<Cell> Route(int columns, int rows) {
 class ProbePlatform : public snake::QtPlatform {
  public:
   std::function<void()> onPump;
+  bool timing = false;
+  std::vector<double> pumps;  // how long each pump that may not block took: the tick's paint and flush
   void PumpEvents(double mayBlockSeconds) override {
     if (onPump) onPump();
+    if (!timing || mayBlockSeconds > 0) return QtPlatform::PumpEvents(mayBlockSeconds);
+    const double t = Now();
     QtPlatform::PumpEvents(mayBlockSeconds);
+    pumps.push_back(Now() - t);
   }
   std::string PromptForText(const std::string&, const std::string&, const std::string&) override {
     std::fprintf(stderr, "the game ended (the snake hit something)\n");
@@ -127,18 +133,8 @@ int main(int argc, char** argv) {
   long long ticks0 = 0;
   const char* xPid = std::getenv("X_SERVER_PID");
 
-  // The options, as the Options window would set them; the first game then starts with them.
-  QTimer::singleShot(1000, [&] {
-    snake::Options& options = windows.OptionsForm();
-    options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
-    options.SpeedSlider.SetValue(speed);
-    options.SpeedSlider_Change();
-    g.StepSize = chunk;
-    g.StopPreview = true;
-  });
-
   // Inside the running game's wait: lay the snake along the route, head last, and steer it from then on.
-  QTimer::singleShot(1500, [&] {
+  const std::function<void()> layOut = [&] {
     snake::Game& game = windows.gameWindow()->logic();
     route = Route(int(game.Width() / float(chunk)), game.FieldBottom / chunk);
     if (route.size() < size_t(segments) + 2) {
@@ -174,10 +170,19 @@ int main(int argc, char** argv) {
     };
     QTimer::singleShot(1000, [&] {
       wall0 = Now(), cpu0 = OwnCpuSeconds(), x0 = ProcessCpuSeconds(xPid), ticks0 = ticks;
+      platform.timing = true;
       QTimer::singleShot(seconds * 1000, [&] {
+        if (game.GameOver) {
+          std::fprintf(stderr, "the game ended\n");
+          std::_Exit(1);
+        }
         const double wall = Now() - wall0, cpu = OwnCpuSeconds() - cpu0, x = ProcessCpuSeconds(xPid) - x0;
         const double rate = double(ticks - ticks0) / wall, set = 1e6 / g.TickDelay;
         std::sort(gaps.begin(), gaps.end());
+        std::sort(platform.pumps.begin(), platform.pumps.end());
+        auto pump = [&](double q) {
+          return platform.pumps.empty() ? 0 : platform.pumps[size_t(q * double(platform.pumps.size() - 1))] * 1e6;
+        };
         auto over = [&](double q) { return gaps.empty() ? 0 : gaps[size_t(q * double(gaps.size() - 1))] * 1e6 - g.TickDelay; };
         const struct mallinfo2 m = mallinfo2();
         const long long heap = static_cast<long long>(m.uordblks + m.hblkhd);
@@ -185,13 +190,26 @@ int main(int argc, char** argv) {
         if (x0 >= 0) std::snprintf(server, sizeof server, "%.2f%%", 100 * x / wall);
         std::printf("%d segments, chunk %d, speed %d, TickDelay %d us (%s): %.0f ticks a second of %.0f set "
                     "(%.1f%%), overshoot median %.0f us, 90th percentile %.0f us, 99th %.0f us; CPU of a core: game %.2f%%, "
-                    "X server %s; heap %lld B, VmRSS %ld KiB\n",
+                    "X server %s; the tick's pump (paint, flush) median %.0f us, 90th percentile %.0f us; heap %lld B, VmRSS %ld KiB\n",
                     segments, chunk, speed, g.TickDelay, QGuiApplication::platformName().toUtf8().constData(), rate,
-                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), 100 * cpu / wall, server, heap, snake::testing::ResidentKiB());
+                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), 100 * cpu / wall, server, pump(0.5), pump(0.9), heap, snake::testing::ResidentKiB());
         std::fflush(stdout);
         std::_Exit(0);
       });
     });
+  };
+
+  // The options, as the Options window would set them; the first game then starts with them.
+  QTimer::singleShot(1000, [&] {
+    snake::Options& options = windows.OptionsForm();
+    options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
+    options.SpeedSlider.SetValue(speed);
+    options.SpeedSlider_Change();
+    g.StepSize = chunk;
+    g.StopPreview = true;
+    // The preview ends when this returns and the first game starts: the next step runs in its waits.
+    QTimer::singleShot(500, layOut);
   });
+
   return QApplication::exec();
 }
