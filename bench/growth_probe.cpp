@@ -3,7 +3,8 @@
 // way. Prints the ticks a second against the rate TickDelay sets, the median overshoot of a tick, and the
 // CPU of the game and (if X_SERVER_PID names it) of the X server, over SECONDS after a second to settle,
 // and at the end the heap in use and the resident memory.
-//   growth_probe SEGMENTS [chunk TWIPS] [speed V] [seconds S]      (chunk 15, speed 200, 10 s unless given)
+//   growth_probe SEGMENTS [chunk TWIPS] [speed V] [seconds S] [shm]   (chunk 15, speed 200, 10 s unless
+//                                     given; "shm" leaves X shared memory on, as Qt has it by default)
 // Steering sets XMove and YMove as the arrow keys do, from the pump; no key events, so no nested loops.
 #include <dirent.h>
 #include <malloc.h>
@@ -104,6 +105,10 @@ class ProbePlatform : public snake::QtPlatform {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As main() does, unless told to leave Qt's own choice ("shm": X shared memory where it can).
+  bool shm = false;
+  for (int i = 1; i < argc; ++i) shm = shm || std::string(argv[i]) == "shm";
+  if (!shm) snake::QtPlatform::PrepareApplication();
   QApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {

@@ -53,6 +53,10 @@ struct FirstPaint : QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As main() does, unless told to leave Qt's own choice ("shm": X shared memory where it can).
+  bool shm = false;
+  for (int i = 1; i < argc; ++i) shm = shm || std::string(argv[i]) == "shm";
+  if (!shm) snake::QtPlatform::PrepareApplication();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Snake"));
   QApplication::setWindowIcon(snake::WindowIcon());

@@ -29,6 +29,14 @@ QtPlatform::QtPlatform()
 
 QtPlatform::~QtPlatform() = default;
 
+void QtPlatform::PrepareApplication() {
+  // A tick repaints a few pixels. Through X shared memory, each flush of them waited for the X server to
+  // finish with the segment: about 85 µs a tick here, a quarter of the shortest tick, and more of the
+  // server's CPU. Sent in the X connection itself, such small updates cost both sides less. Whoever set
+  // the variable keeps their choice.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void QtPlatform::PumpEvents(double mayBlockSeconds) {
   using Clock = std::chrono::steady_clock;
   if (mayBlockSeconds <= 0) {

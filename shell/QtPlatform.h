@@ -17,6 +17,9 @@ class QtPlatform : public Platform {
   QtPlatform();
   ~QtPlatform() override;
 
+  // Settings Qt reads when the application object is made: call this before making it.
+  static void PrepareApplication();
+
   void PumpEvents(double mayBlockSeconds) override;
   double ClockSeconds() override;
   float RandomUnit() override;

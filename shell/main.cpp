@@ -7,6 +7,7 @@
 #include "shell/QtWindows.h"
 
 int main(int argc, char** argv) {
+  snake::QtPlatform::PrepareApplication();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Snake"));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
