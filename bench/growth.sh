@@ -18,10 +18,16 @@ export QT_QPA_PLATFORM=xcb
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
      "X server $DISPLAY"
 
+errors=$(mktemp)
 run() {
-  local i
+  local i status
   for i in $(seq "$reps"); do
-    "$build/bench/growth_probe" "$@" seconds "$seconds" "${extra[@]}" 2>/dev/null || echo "growth_probe $* failed ($?)"
+    status=0
+    timeout $((seconds + 60)) "$build/bench/growth_probe" "$@" seconds "$seconds" "${extra[@]}" 2>"$errors" || status=$?
+    if [ "$status" -ne 0 ]; then
+      echo "growth_probe $* failed ($status):"
+      grep -v XDG_RUNTIME_DIR "$errors" | sed 's/^/  /'
+    fi
   done
 }
 

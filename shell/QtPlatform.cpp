@@ -51,10 +51,12 @@ void QtPlatform::PumpEvents(double mayBlockSeconds) {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // Even without slack a sleeping thread wakes some tens of microseconds late here (the scheduler,
-    // the virtual machine's timer): sleep until shortly before the deadline and spin the rest, which
-    // costs the spin margin once a tick.
+    // the virtual machine's timer), and now and then much later when the cores are busy: sleep until
+    // shortly before the deadline and spin the rest, which costs the margin once a tick. Waits of under
+    // half a millisecond, which only the fastest settings have, are spun whole: sleeping them lost 3 to
+    // 13% of the set rate at 375 µs ticks.
     const Clock::time_point wake = deadline - kSpinMargin;
-    if (Clock::now() < wake) std::this_thread::sleep_until(wake);
+    if (mayBlockSeconds >= kSpinWhole && Clock::now() < wake) std::this_thread::sleep_until(wake);
     while (Clock::now() < deadline) {
     }
     return;

@@ -35,8 +35,10 @@ class QtPlatform : public Platform {
   [[noreturn]] void EndProgram() override;
 
  protected:
-  // How long before a short wait's deadline the pump stops sleeping and spins.
+  // How long before a short wait's deadline the pump stops sleeping and spins; waits shorter than
+  // kSpinWhole are spun from the start.
   static constexpr std::chrono::microseconds kSpinMargin{80};
+  static constexpr double kSpinWhole = 0.0005;
 
  private:
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
