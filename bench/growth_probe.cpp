@@ -204,17 +204,22 @@ int main(int argc, char** argv) {
     });
   };
 
-  // The options, as the Options window would set them; the first game then starts with them.
-  QTimer::singleShot(1000, [&] {
+  // The options, as the Options window would set them, once the first game waits in the Options
+  // preview (the window is activated first: that can take more than a second on a busy machine). The
+  // preview ends when this returns and the first game starts: the next step runs in its waits.
+  std::function<void()> setOptions = [&] {
+    if (!windows.IsLoaded(snake::FormId::Options) || g.StopPreview) {
+      QTimer::singleShot(100, setOptions);
+      return;
+    }
     snake::Options& options = windows.OptionsForm();
     options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
     options.SpeedSlider.SetValue(speed);
     options.SpeedSlider_Change();
     g.StepSize = chunk;
     g.StopPreview = true;
-    // The preview ends when this returns and the first game starts: the next step runs in its waits.
     QTimer::singleShot(500, layOut);
-  });
-
+  };
+  QTimer::singleShot(1000, setOptions);
   return QApplication::exec();
 }
