@@ -214,8 +214,11 @@ int main(int argc, char** argv) {
     }
     snake::Options& options = windows.OptionsForm();
     options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
-    options.SpeedSlider.SetValue(speed);
-    options.SpeedSlider_Change();
+    // Writing the value the slider already has raises no Change: the handler is then called directly.
+    if (options.SpeedSlider.Value() == speed)
+      options.SpeedSlider_Change();
+    else
+      options.SpeedSlider.SetValue(speed);
     g.StepSize = chunk;
     g.StopPreview = true;
     QTimer::singleShot(500, layOut);

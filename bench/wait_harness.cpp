@@ -87,8 +87,11 @@ struct WideGame {
     windows.LoadOptions();
     Options& options = windows.OptionsForm();
     options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
-    options.SpeedSlider.SetValue(speed);
-    options.SpeedSlider_Change();  // also when the slider already stood at the speed
+    // Writing the value the slider already has raises no Change: the handler is then called directly.
+    if (options.SpeedSlider.Value() == speed)
+      options.SpeedSlider_Change();
+    else
+      options.SpeedSlider.SetValue(speed);
     g.StepSize = chunk;
     game.Snake[0].Move(0, 0, float(chunk), float(chunk));
     g.XMove = g.StepSize, g.YMove = 0;
