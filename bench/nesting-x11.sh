@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # The nesting probe with real X key presses: xdotool types the pairs into the main window on Xvfb.
 # Usage: bench/nesting-x11.sh [BUILD_DIR]   (from the repository root)
 set -eu
@@ -6,7 +6,8 @@ build=${1:-build-bench}
 export XDG_CONFIG_HOME="$(mktemp -d)" ASAN_OPTIONS=detect_leaks=0
 source "$(dirname "$0")/x-server.sh"
 start_x_server
-export DISPLAY=:97 QT_QPA_PLATFORM=xcb
+trap stop_x_server EXIT
+export QT_QPA_PLATFORM=xcb
 out=$(mktemp)
 "$build/bench/nesting_probe" x11 >"$out" 2>/dev/null & probe=$!
 while ! grep -q ready "$out"; do sleep 0.1; done
@@ -16,4 +17,3 @@ xdotool search --sync --name '^Snake$' windowactivate --sync
 xdotool key --delay 1 $keys
 wait "$probe" || true
 grep -v ready "$out"
-stop_x_server

@@ -1,6 +1,9 @@
 // Start-up as main() does it, with timestamps: prints the wall-clock time (CLOCK_REALTIME, ns) when the
 // play field's first paint begins, for the launching script to compare with its launch time, then the
-// resident memory once started and after the snake has grown to 1,000 segments.
+// resident memory and the heap in use once started and after the snake has grown to 1,000 and to
+// 100,000 segments (each painted).
+#include <malloc.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -25,6 +28,20 @@ long long RealtimeNs() {
 
 using snake::testing::ResidentKiB;
 
+// Bytes the allocator has handed out and not had back, large blocks included.
+long long HeapBytes() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+void Grow(snake::Game& game, int32_t segments) {
+  for (int32_t i = game.Snake.Count(); i < segments; ++i) {
+    game.Snake.Load(i);
+    game.Snake[i].Move(float(i % 14) * 735, float(i / 14 % 10) * 735);
+    game.Snake[i].SetVisible(true);
+  }
+}
+
 struct FirstPaint : QObject {
   long long at = 0;
   bool eventFilter(QObject*, QEvent* e) override {
@@ -36,6 +53,10 @@ struct FirstPaint : QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As main() does, unless told to leave Qt's own choice ("shm": X shared memory where it can).
+  bool shm = false;
+  for (int i = 1; i < argc; ++i) shm = shm || std::string(argv[i]) == "shm";
+  if (!shm) snake::QtPlatform::PrepareApplication();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Snake"));
   QApplication::setWindowIcon(snake::WindowIcon());
@@ -46,19 +67,21 @@ int main(int argc, char** argv) {
   windows.Start();
   windows.gameWindow()->playField()->installEventFilter(&first);
 
-  // A second after start the first game waits in the Options preview; then the snake grows.
+  // A second after start the first game waits in the Options preview; then the snake grows, on the
+  // field's 140 cells, and is painted each time before the memory is read.
   QTimer::singleShot(1000, [&] {
-    std::printf("first paint at %lld ns\nVmRSS after start: %ld KiB\n", first.at, ResidentKiB());
+    std::printf("first paint at %lld ns\nVmRSS after start: %ld KiB, heap %lld B\n", first.at, ResidentKiB(),
+                HeapBytes());
     snake::Game& game = windows.gameWindow()->logic();
-    for (int32_t i = game.Snake.Count(); i < 1000; ++i) {
-      game.Snake.Load(i);
-      game.Snake[i].Move(float(i % 14) * 735, float(i / 14 % 10) * 735);
-      game.Snake[i].SetVisible(true);
-    }
+    Grow(game, 1000);
     QTimer::singleShot(500, [&] {
-      std::printf("VmRSS with a 1000-segment snake painted: %ld KiB\n", ResidentKiB());
-      std::fflush(stdout);
-      std::_Exit(0);
+      std::printf("with 1000 segments painted: VmRSS %ld KiB, heap %lld B\n", ResidentKiB(), HeapBytes());
+      Grow(windows.gameWindow()->logic(), 100000);
+      QTimer::singleShot(500, [&] {
+        std::printf("with 100000 segments painted: VmRSS %ld KiB, heap %lld B\n", ResidentKiB(), HeapBytes());
+        std::fflush(stdout);
+        std::_Exit(0);
+      });
     });
   });
   return QApplication::exec();

@@ -2,9 +2,9 @@
 // the ticks. Runs on whichever Qt platform QT_QPA_PLATFORM names (xcb under Xvfb, or offscreen).
 //   wait_harness idle [spin]          the real windows; the first game waits in the Options preview
 //   wait_harness game SPEED [spin]    a game ticking at SPEED on a field too wide to reach a wall
-//   wait_harness pace SPEED TICKS [capped]  tick lengths against TickDelay over TICKS ticks
-// "spin" swaps in a pump that never blocks, as a literal reading of the waits would have it; "capped"
-// one that blocks at most 0.5 s at a time (a trial of a fix for long ticks).
+//   wait_harness pace SPEED TICKS [chunk TWIPS]  tick lengths against TickDelay over TICKS ticks, with
+//                                     the chunk size given (735 twips unless given)
+// "spin" swaps in a pump that never blocks, as a literal reading of the waits would have it.
 // CPU figures are the process's user + system time over 10 s of wall time, after 1 s to settle.
 #include <sys/resource.h>
 
@@ -26,14 +26,6 @@ namespace {
 class SpinningPlatform : public QtPlatform {
  public:
   void PumpEvents(double) override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-};
-
-// The kernel lets a poll of t seconds end up to t/1000 late (more when niced): a 3.7 s wait can overrun
-// the pump's millisecond of margin. A trial of a fix: block at most half a second per pump; the waiting
-// loops pump again until their deadline.
-class CappedPlatform : public QtPlatform {
- public:
-  void PumpEvents(double mayBlockSeconds) override { QtPlatform::PumpEvents(std::min(mayBlockSeconds, 0.5)); }
 };
 
 double Now() {
@@ -88,14 +80,21 @@ struct WideGame {
   FakeOptionsView optionsView;
   LogicWindows windows;
   Game& game;
-  WideGame(Platform& platform, int speed) : windows(g, platform, view, optionsView), game(*windows.game) {
+  WideGame(Platform& platform, int speed, int chunk = 735)
+      : windows(g, platform, view, optionsView), game(*windows.game) {
     view.width = 16e6f;
     view.height = 20000;
     game.Form_Resize();
     QTimer::singleShot(0, [this] { g.StopPreview = true; });
-    windows.OptionsForm();  // its Form_Load runs the preview loop, which the timer ends
-    windows.OptionsForm().SpeedSlider.SetValue(speed);
-    game.Snake[0].Move(0, 0);
+    Options& options = windows.OptionsForm();  // its Form_Load runs the preview loop, which the timer ends
+    options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
+    // Writing the value the slider already has raises no Change: the handler is then called directly.
+    if (options.SpeedSlider.Value() == speed)
+      options.SpeedSlider_Change();
+    else
+      options.SpeedSlider.SetValue(speed);
+    g.StepSize = chunk;
+    game.Snake[0].Move(0, 0, float(chunk), float(chunk));
     g.XMove = g.StepSize, g.YMove = 0;
   }
 };
@@ -109,8 +108,8 @@ int Game(Platform& platform, int speed, const std::string& what) {
   return 1;
 }
 
-int Pace(Platform& platform, int speed, int ticks, const std::string& pump) {
-  WideGame w(platform, speed);
+int Pace(Platform& platform, int speed, int ticks, int chunk, const std::string& pump) {
+  WideGame w(platform, speed, chunk);
   std::vector<double> starts;
   w.view.onCaption = [&] {
     starts.push_back(Now());
@@ -124,10 +123,12 @@ int Pace(Platform& platform, int speed, int ticks, const std::string& pump) {
   std::vector<double> over;
   for (size_t i = 1; i < starts.size(); ++i) over.push_back((starts[i] - starts[i - 1]) * 1e6 - w.g.TickDelay);
   std::sort(over.begin(), over.end());
-  std::printf("pace at speed %d, TickDelay %d us, %d ticks, %s (%s): overshoot median %.0f us, worst %.0f us, "
-              "least %.0f us\n",
-              speed, w.g.TickDelay, ticks, pump.c_str(), QGuiApplication::platformName().toUtf8().constData(),
-              over[over.size() / 2], over.back(), over.front());
+  const double seconds = starts.back() - starts.front();
+  std::printf("pace at speed %d, chunk %d, TickDelay %d us, %d ticks, %s (%s): overshoot median %.0f us, "
+              "worst %.0f us, least %.0f us; %.0f ticks a second, %.1f%% of the set rate\n",
+              speed, chunk, w.g.TickDelay, ticks, pump.c_str(), QGuiApplication::platformName().toUtf8().constData(),
+              over[over.size() / 2], over.back(), over.front(), ticks / seconds,
+              100 * ticks / seconds * w.g.TickDelay * 1e-6);
   return 0;
 }
 
@@ -140,15 +141,15 @@ int main(int argc, char** argv) {
   auto has = [&](const char* word) { return std::find(args.begin(), args.end(), word) != args.end(); };
   snake::QtPlatform sleeping;
   snake::bench::SpinningPlatform spinning;
-  snake::bench::CappedPlatform capped;
-  snake::Platform& platform = has("spin") ? static_cast<snake::Platform&>(spinning)
-                              : has("capped") ? static_cast<snake::Platform&>(capped)
-                                              : sleeping;
-  const std::string pump = has("spin") ? "spinning pump" : has("capped") ? "pump capped at 0.5 s" : "sleeping pump";
+  snake::Platform& platform = has("spin") ? static_cast<snake::Platform&>(spinning) : sleeping;
+  const std::string pump = has("spin") ? "spinning pump" : "sleeping pump";
   if (args.size() >= 1 && args[0] == "idle") return snake::bench::Idle(platform, "idle, " + pump);
   if (args.size() >= 2 && args[0] == "game")
     return snake::bench::Game(platform, std::stoi(args[1]), "game at speed " + args[1] + ", " + pump);
-  if (args.size() >= 3 && args[0] == "pace") return snake::bench::Pace(platform, std::stoi(args[1]), std::stoi(args[2]), pump);
-  std::fprintf(stderr, "usage: wait_harness idle [spin] | game SPEED [spin] | pace SPEED TICKS [capped]\n");
+  if (args.size() >= 3 && args[0] == "pace") {
+    const int chunk = args.size() >= 5 && args[3] == "chunk" ? std::stoi(args[4]) : 735;
+    return snake::bench::Pace(platform, std::stoi(args[1]), std::stoi(args[2]), chunk, pump);
+  }
+  std::fprintf(stderr, "usage: wait_harness idle [spin] | game SPEED [spin] | pace SPEED TICKS [chunk TWIPS]\n");
   return 2;
 }

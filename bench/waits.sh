@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # CPU of the waits and the pace of the ticks, on offscreen and on Xvfb with openbox.
 # Usage: bench/waits.sh [BUILD_DIR] [REPEATS]   (from the repository root; prints medians of REPEATS runs)
 set -eu
@@ -11,7 +11,7 @@ median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 # Prints the median CPU percentage of REPEATS runs of the harness with the given arguments.
 cpu() {
-  runs=""
+  local runs="" line i
   for i in $(seq "$reps"); do
     line=$("$harness" "$@" 2>/dev/null)
     runs="$runs $(echo "$line" | sed 's/.*: \([0-9.]*\)%.*/\1/')"
@@ -20,6 +20,7 @@ cpu() {
 }
 
 pace() {
+  local i
   for i in $(seq "$reps"); do "$harness" pace "$@" 2>/dev/null; done
 }
 
@@ -28,14 +29,15 @@ run_all() {
   cpu game 26; cpu game 26 spin
   cpu game 200; cpu game 200 spin
   pace 1 5; pace 26 200; pace 200 200
-  pace 1 5 capped
+  pace 200 2000 chunk 15
 }
 
+echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== offscreen"
 QT_QPA_PLATFORM=offscreen run_all
 
-echo "== xcb on Xvfb :97 with openbox"
 source "$(dirname "$0")/x-server.sh"
 start_x_server
-DISPLAY=:97 QT_QPA_PLATFORM=xcb run_all
-stop_x_server
+trap stop_x_server EXIT
+echo "== xcb on Xvfb $DISPLAY with openbox"
+QT_QPA_PLATFORM=xcb run_all

@@ -1,15 +1,35 @@
-# Sourced by the measuring scripts: start_x_server makes sure an X server with a window manager answers on
-# :97, starting Xvfb and openbox if none does; stop_x_server stops only what start_x_server started.
-started=""
+# Sourced by the measuring scripts (bash). start_x_server starts a private Xvfb with openbox on the first
+# display number that is free when it runs, from BENCH_DISPLAY_FIRST to BENCH_DISPLAY_LAST (100 to 199
+# unless set), and exports DISPLAY and X_SERVER_PID; stop_x_server stops what it started.
+x_started=()
 start_x_server() {
-  if ! xdpyinfo -display :97 >/dev/null 2>&1; then
-    Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 & started="$started $!"
+  local n first=${BENCH_DISPLAY_FIRST:-100} last=${BENCH_DISPLAY_LAST:-199}
+  for ((n = first; n <= last; n++)); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local pid=$! tries
+    for ((tries = 0; tries < 50; tries++)); do
+      xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      kill "$pid" 2>/dev/null || true   # lost a race for the number, or failed: try the next
+      continue
+    fi
+    export DISPLAY=":$n" X_SERVER_PID=$pid
+    x_started=("$pid")
+    openbox >/dev/null 2>&1 &
+    x_started+=($!)
     sleep 1
-    DISPLAY=:97 openbox >/dev/null 2>&1 & started="$started $!"
-    sleep 1
-  fi
+    return 0
+  done
+  echo "no free X display between :$first and :$last" >&2
+  return 1
 }
 stop_x_server() {
-  for p in $started; do kill "$p"; done
-  started=""
+  local p
+  for p in "${x_started[@]}"; do kill "$p" 2>/dev/null || true; done
+  x_started=()
+  unset X_SERVER_PID
 }

@@ -10,8 +10,7 @@ install(TARGETS snake RUNTIME DESTINATION ${SNAKE_INSTALL_GAMESDIR})
 # The icon is drawn at each size rather than scaled from one picture, so small sizes stay sharp.
 set(SNAKE_ICON_SIZES 16 24 32 48 64 128 256)
 set(SNAKE_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
-add_executable(snake_make_icons ${CMAKE_CURRENT_LIST_DIR}/make_icons.cpp)
-target_link_libraries(snake_make_icons PRIVATE snake_ui)
+# snake_make_icons, the tool that draws it, is defined with the pictures (shell/CMakeLists.txt).
 set(snake_icon_files)
 foreach(size IN LISTS SNAKE_ICON_SIZES)
   list(APPEND snake_icon_files ${SNAKE_ICON_DIR}/${size}x${size}/apps/snake.png)

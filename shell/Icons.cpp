@@ -17,6 +17,13 @@ constexpr int kIconSize = 32;
 constexpr int kIconColours = 256;
 constexpr int kPointerColours = 16;
 
+// The pictures' file names among the program's resources (:/pictures/NAME), as the build writes them.
+constexpr const char* kWindowIconFile = "window-icon.png";
+const char* PointerFile(PointerPicture picture, int size) {
+  if (picture == PointerPicture::A) return size == 16 ? "pointer-a-16.png" : "pointer-a-32.png";
+  return size == 16 ? "pointer-b-16.png" : "pointer-b-32.png";
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The icon: a golden snake coiled on a green tile, its head reaching for a cyan food ball. Drawn in a
 // 32-unit square so every size shows the same picture.
@@ -253,9 +260,25 @@ QImage LargeIconImage(int size) {
   return image;
 }
 
+QImage DrawnWindowIconImage() { return BuildWindowIcon(); }
+
+QImage DrawnPointerImage(PointerPicture picture, int size) { return BuildPointer(picture, size); }
+
+QList<ShippedPicture> DrawShippedPictures() {
+  return {{QString::fromLatin1(kWindowIconFile), DrawnWindowIconImage()},
+          {QString::fromLatin1(PointerFile(PointerPicture::A, 32)), DrawnPointerImage(PointerPicture::A, 32)},
+          {QString::fromLatin1(PointerFile(PointerPicture::A, 16)), DrawnPointerImage(PointerPicture::A, 16)},
+          {QString::fromLatin1(PointerFile(PointerPicture::B, 32)), DrawnPointerImage(PointerPicture::B, 32)},
+          {QString::fromLatin1(PointerFile(PointerPicture::B, 16)), DrawnPointerImage(PointerPicture::B, 16)}};
+}
+
+QImage ShippedPictureImage(const char* file) {
+  return QImage(QStringLiteral(":/pictures/") + QString::fromLatin1(file), "PNG");
+}
+
 QImage WindowIconImage() {
   // Images only: pixmaps must not outlive the application object.
-  static const QImage icon = BuildWindowIcon();
+  static const QImage icon = ShippedPictureImage(kWindowIconFile);
   return icon;
 }
 
@@ -294,10 +317,10 @@ QIcon WindowIcon() { return Shared().icon; }
 
 QImage PointerImage(PointerPicture picture, int size) {
   static const std::array<QImage, 4> images{
-      BuildPointer(PointerPicture::A, 32), BuildPointer(PointerPicture::A, 16),
-      BuildPointer(PointerPicture::B, 32), BuildPointer(PointerPicture::B, 16)};
+      ShippedPictureImage(PointerFile(PointerPicture::A, 32)), ShippedPictureImage(PointerFile(PointerPicture::A, 16)),
+      ShippedPictureImage(PointerFile(PointerPicture::B, 32)), ShippedPictureImage(PointerFile(PointerPicture::B, 16))};
   const int slot = (picture == PointerPicture::A ? 0 : 2) + (size == 16 ? 1 : 0);
-  return size == 32 || size == 16 ? images[slot] : BuildPointer(picture, size);
+  return size == 32 || size == 16 ? images[slot] : QImage();
 }
 
 QIcon PointerIcon(PointerPicture picture) {

@@ -1,13 +1,19 @@
-// The program's pictures, all drawn here: the window icon (a coiled snake beside its food) and the two
-// mouse pointers of the About window. The images keep the depths old desktops expect of them: 256
-// colours for the icon, 16 for the pointers.
+// The program's pictures: the window icon (a coiled snake beside its food) and the two mouse pointers of
+// the About window. They are drawn here, but at build time: the build writes them as PNGs and ships them
+// among the program's resources, so starting the program only reads them (drawing the icon took longer
+// than the rest of the start). The images keep the depths old desktops expect of them: 256 colours for
+// the icon, 16 for the pointers.
 #pragma once
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
+#include <QString>
 
 namespace snake {
+
+// ---- As shipped, read from the resources.
 
 // The 32 x 32 window icon shared by every window.
 QIcon WindowIcon();
@@ -15,19 +21,33 @@ QIcon WindowIcon();
 QPixmap WindowIconPicture();
 // The window icon as stored: 32 x 32, Format_Indexed8 with a 256-entry colour table, index 0 transparent.
 QImage WindowIconImage();
-// The icon's design drawn in full colour at any size (for a desktop install: 256 gives the large icon).
-QImage LargeIconImage(int size = 256);
 
 enum class PointerPicture { A, B };
 
 // Pointer A: over the About window. Pointer B: over the icon shown in it.
 QCursor PointerA();
 QCursor PointerB();
-// A pointer picture as stored: 32 x 32 or 16 x 16, Format_Indexed8 with a 16-entry colour table.
+// A pointer picture as stored: 32 x 32 or 16 x 16, Format_Indexed8 with a 16-entry colour table; a null
+// image at other sizes.
 QImage PointerImage(PointerPicture picture, int size);
 // Both images of a pointer picture, 32 x 32 and 16 x 16.
 QIcon PointerIcon(PointerPicture picture);
 // Where a pointer picture points, in the 32 x 32 image.
 QPoint PointerHotSpot(PointerPicture picture);
+
+// ---- Drawn, for the build and for checking what it shipped.
+
+// The icon's design drawn in full colour at any size (for a desktop install: 256 gives the large icon).
+QImage LargeIconImage(int size = 256);
+// The pictures the resources hold, drawn afresh.
+QImage DrawnWindowIconImage();
+QImage DrawnPointerImage(PointerPicture picture, int size);
+
+struct ShippedPicture {
+  QString file;  // the name under :/pictures/
+  QImage image;
+};
+// Every picture the resources hold, drawn, with its file name.
+QList<ShippedPicture> DrawShippedPictures();
 
 }  // namespace snake

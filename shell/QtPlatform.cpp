@@ -1,5 +1,7 @@
 #include "shell/QtPlatform.h"
 
+#include <sys/prctl.h>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -18,26 +20,49 @@ QtPlatform::QtPlatform()
       })) {
   wakeUp_.setSingleShot(true);
   wakeUp_.setTimerType(Qt::PreciseTimer);
+  // The kernel lets this thread's sleeps end up to 50 µs late by default, to batch wake-ups; at the
+  // shortest ticks that alone would cost a sixth of the game's speed. Best effort: without it ticks are
+  // only later.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   SeedRandom();
 }
 
 QtPlatform::~QtPlatform() = default;
 
+void QtPlatform::PrepareApplication() {
+  // A tick repaints a few pixels. Through X shared memory, each flush of them waited for the X server to
+  // finish with the segment: about 85 µs a tick here, a quarter of the shortest tick, and more of the
+  // server's CPU. Sent in the X connection itself, such small updates cost both sides less. Whoever set
+  // the variable keeps their choice.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void QtPlatform::PumpEvents(double mayBlockSeconds) {
+  using Clock = std::chrono::steady_clock;
   if (mayBlockSeconds <= 0) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
-  // Qt timers have whole milliseconds: sleep on the event queue until about a millisecond before the
+  // Qt timers have whole milliseconds: sleep on the event queue until a millisecond or two before the
   // deadline, then sleep the rest precisely. Pending events are handled first and end the wait at once,
   // so a handler that ran a whole game, or set a flag, is seen by the caller without delay.
-  if (mayBlockSeconds < 0.0015) {
+  if (mayBlockSeconds < 0.002) {
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    std::this_thread::sleep_for(std::chrono::duration<double>(mayBlockSeconds));
+    // Even without slack a sleeping thread wakes some tens of microseconds late here (the scheduler,
+    // the virtual machine's timer), and now and then much later when the cores are busy: sleep until
+    // shortly before the deadline and spin the rest, which costs the margin once a tick. Waits of under
+    // half a millisecond, which only the fastest settings have, are spun whole: sleeping them lost 3 to
+    // 13% of the set rate at 375 µs ticks.
+    const Clock::time_point wake = deadline - kSpinMargin;
+    if (mayBlockSeconds >= kSpinWhole && Clock::now() < wake) std::this_thread::sleep_until(wake);
+    while (Clock::now() < deadline) {
+    }
     return;
   }
-  // The kernel may end a poll of t seconds up to t/1000 late (its timer slack): long sleeps are cut
-  // into half seconds, so the last one is never more than half a millisecond late.
+  // The kernel may end a poll of t seconds up to t/1000 late (its timer slack, if it could not be cut):
+  // long sleeps are cut into half seconds, so the last one is never more than half a millisecond late.
   wakeUp_.start(int(std::min(mayBlockSeconds, 0.5) * 1000) - 1);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wakeUp_.stop();

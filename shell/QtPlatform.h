@@ -17,6 +17,9 @@ class QtPlatform : public Platform {
   QtPlatform();
   ~QtPlatform() override;
 
+  // Settings Qt reads when the application object is made: call this before making it.
+  static void PrepareApplication();
+
   void PumpEvents(double mayBlockSeconds) override;
   double ClockSeconds() override;
   float RandomUnit() override;
@@ -31,6 +34,12 @@ class QtPlatform : public Platform {
   void FlushSettings() override;
   void HoldSettings(const std::string& application, const std::function<void()>& change) override;
   [[noreturn]] void EndProgram() override;
+
+ protected:
+  // How long before a short wait's deadline the pump stops sleeping and spins; waits shorter than
+  // kSpinWhole are spun from the start.
+  static constexpr std::chrono::microseconds kSpinMargin{80};
+  static constexpr double kSpinWhole = 0.0005;
 
  private:
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -86,6 +86,7 @@ void ShapeView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(dirty);
     for (const Shape* shape : ShapesOver(area)) {
       const QRect r = PixelsOf(shape->Rect());
+      if (!r.intersects(wide)) continue;  // filed under the same cells, but painted elsewhere
       painter.setBrush(LongColor(shape->FillColor()));
       if (shape->Kind() == ShapeKind::Circle) {
         painter.setRenderHint(QPainter::Antialiasing, true);

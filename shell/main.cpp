@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(snake::AboutWindow::VersionText());
   ReadCommandLine(argc, argv);
 
+  snake::QtPlatform::PrepareApplication();
   QApplication app(argc, argv);
   QApplication::setDesktopFileName(QStringLiteral("snake"));
   QApplication::setWindowIcon(snake::WindowIcon());

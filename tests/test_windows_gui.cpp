@@ -361,6 +361,23 @@ TEST(Pictures, IconNeedsMoreThanSixteenColoursAndMatchesItsLargeRendering) {
   EXPECT_LT(difference / (32 * 32 * 3), 8) << "the large rendering is not the icon's design";
 }
 
+// The program reads its pictures from resources the build drew: they must be the drawing, pixel for
+// pixel and entry for entry of the colour table, and what the windows use.
+TEST(Pictures, ShippedPicturesAreExactlyWhatTheDrawingMakes) {
+  const QList<ShippedPicture> drawn = DrawShippedPictures();
+  ASSERT_EQ(drawn.size(), 5);
+  for (const ShippedPicture& picture : drawn) {
+    const QImage shipped(QStringLiteral(":/pictures/") + picture.file);
+    ASSERT_FALSE(shipped.isNull()) << picture.file.toStdString();
+    EXPECT_EQ(shipped.format(), QImage::Format_Indexed8) << picture.file.toStdString();
+    EXPECT_EQ(shipped.colorTable(), picture.image.colorTable()) << picture.file.toStdString();
+    EXPECT_TRUE(shipped == picture.image) << picture.file.toStdString();
+  }
+  EXPECT_TRUE(WindowIconImage() == DrawnWindowIconImage());
+  for (PointerPicture p : {PointerPicture::A, PointerPicture::B})
+    for (int size : {32, 16}) EXPECT_TRUE(PointerImage(p, size) == DrawnPointerImage(p, size)) << size;
+}
+
 TEST(Pictures, PointersAreTwoDifferentPicturesEachWithBothSizes) {
   for (int size : {32, 16})
     EXPECT_NE(PointerImage(PointerPicture::A, size), PointerImage(PointerPicture::B, size)) << size;

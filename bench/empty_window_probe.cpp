@@ -1,0 +1,68 @@
+// The yardstick for start-up: an empty Qt window with the game's menu bar and a painted client area of the
+// main window's size, and nothing else. Prints the wall-clock time (CLOCK_REALTIME, ns) when the client
+// area's first paint begins, as startup_probe does for the game, and its resident memory a second later.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+#include "shell/Twips.h"
+#include "tests/Resident.h"
+
+namespace {
+
+long long RealtimeNs() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+struct FirstPaint : QObject {
+  long long at = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && at == 0) at = RealtimeNs();
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle(QStringLiteral("Empty"));
+  QMenu* game = window.menuBar()->addMenu(QStringLiteral("&Game"));
+  game->addAction(QStringLiteral("&Options..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  game->addAction(QStringLiteral("High &Scores..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  game->addSeparator();
+  game->addAction(QStringLiteral("&Quit"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About..."));
+
+  auto* field = new QWidget(&window);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Window, QColor(128, 255, 128));
+  field->setPalette(palette);
+  field->setAutoFillBackground(true);
+  window.setCentralWidget(field);
+  FirstPaint first;
+  field->installEventFilter(&first);
+
+  // The game's client area, 10530 x 8445 twips, centred.
+  window.resize(snake::PixelsX(&window, 10530), snake::PixelsY(&window, 8445) + window.menuBar()->sizeHint().height());
+  if (const QScreen* screen = window.screen()) {
+    QRect frame(QPoint(), window.size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+  }
+  window.show();
+
+  QTimer::singleShot(1000, [&] {
+    std::printf("first paint at %lld ns\nVmRSS after start: %ld KiB\n", first.at, snake::testing::ResidentKiB());
+    std::fflush(stdout);
+    std::_Exit(0);
+  });
+  return QApplication::exec();
+}
