@@ -92,6 +92,9 @@ void ShapeView::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
         painter.setRenderHint(QPainter::Antialiasing, false);
+      } else if (r.width() <= 2 || r.height() <= 2) {
+        // All outline and no inside: drawn as a rectangle it would shrink to nothing at one pixel.
+        painter.fillRect(r, Qt::black);
       } else {
         // The outline is drawn inside the shape's own pixels.
         painter.drawRect(r.adjusted(0, 0, -1, -1));

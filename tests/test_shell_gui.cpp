@@ -26,6 +26,7 @@
 #include "scores/SettingsStore.h"
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
+#include "shell/ShapeView.h"
 #include "shell/QtWindows.h"
 #include "shell/Twips.h"
 
@@ -199,6 +200,28 @@ TEST_F(QuietWindows, ClosedWindowsLeaveNothingBehindForTheNextOne) {
   for (FormId form : {FormId::About, FormId::HighScores}) {
     const auto first = openAndClose(form);
     EXPECT_EQ(openAndClose(form), first) << "the next window makes its pictures afresh";
+  }
+}
+
+// A segment is painted whole at every chunk size the Options window allows, down to one pixel: its
+// outline inside its own pixels, its colour within.
+TEST(PlayField, SegmentsOfEveryChunkSizeAreSeen) {
+  ShapeView field;
+  field.resize(40, 40);
+  const QColor background = field.palette().color(QPalette::Window);
+  for (int pixels : {1, 2, 3, 5}) {
+    SCOPED_TRACE(pixels);
+    const float twips = float(pixels * TwipsPerPixelX(&field));
+    ShapeArray segment(&field, Shape(ShapeKind::Rectangle, 150, 150, twips, twips, Rgb(255, 255, 128)));
+    const QImage shot = field.grab().toImage();
+    const int x = 10, y = 10;  // 150 twips
+    for (int dy = 0; dy < pixels; ++dy)
+      for (int dx = 0; dx < pixels; ++dx) {
+        const bool edge = dx == 0 || dy == 0 || dx == pixels - 1 || dy == pixels - 1;
+        EXPECT_EQ(shot.pixelColor(x + dx, y + dy), edge ? QColor(Qt::black) : QColor(255, 255, 128))
+            << dx << "," << dy;
+      }
+    EXPECT_EQ(shot.pixelColor(x + pixels, y), background) << "nothing beyond the segment";
   }
 }
 
