@@ -7,26 +7,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 
 #include "shell/Twips.h"
+#include "bench/Measure.h"
 #include "tests/Resident.h"
 
 namespace {
 
-long long RealtimeNs() {
-  timespec t{};
-  clock_gettime(CLOCK_REALTIME, &t);
-  return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-struct FirstPaint : QObject {
-  long long at = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && at == 0) at = RealtimeNs();
-    return false;
-  }
-};
+using snake::bench::FirstPaint;
+using snake::bench::RealtimeNs;
 
 }  // namespace
 

@@ -8,14 +8,12 @@
 // Steering sets XMove and YMove as the arrow keys do, from the pump; no key events, so no nested loops.
 #include <dirent.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -27,21 +25,13 @@
 #include "shell/Icons.h"
 #include "shell/QtPlatform.h"
 #include "shell/QtWindows.h"
+#include "bench/Measure.h"
 #include "tests/Resident.h"
 
 namespace {
 
-double Now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-double OwnCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
+using snake::bench::CpuSeconds;
+using snake::bench::Now;
 
 // CPU time of every thread of another process, from /proc/PID/task/*/schedstat (nanoseconds); -1 if none.
 double ProcessCpuSeconds(const char* pid) {
@@ -174,14 +164,14 @@ int main(int argc, char** argv) {
       steer();
     };
     QTimer::singleShot(1000, [&] {
-      wall0 = Now(), cpu0 = OwnCpuSeconds(), x0 = ProcessCpuSeconds(xPid), ticks0 = ticks;
+      wall0 = Now(), cpu0 = CpuSeconds(), x0 = ProcessCpuSeconds(xPid), ticks0 = ticks;
       platform.timing = true;
       QTimer::singleShot(seconds * 1000, [&] {
         if (game.GameOver) {
           std::fprintf(stderr, "the game ended\n");
           std::_Exit(1);
         }
-        const double wall = Now() - wall0, cpu = OwnCpuSeconds() - cpu0, x = ProcessCpuSeconds(xPid) - x0;
+        const double wall = Now() - wall0, cpu = CpuSeconds() - cpu0, x = ProcessCpuSeconds(xPid) - x0;
         const double rate = double(ticks - ticks0) / wall, set = 1e6 / g.TickDelay;
         std::sort(gaps.begin(), gaps.end());
         std::sort(platform.pumps.begin(), platform.pumps.end());

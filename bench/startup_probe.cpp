@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -16,15 +15,13 @@
 #include "shell/Icons.h"
 #include "shell/QtPlatform.h"
 #include "shell/QtWindows.h"
+#include "bench/Measure.h"
 #include "tests/Resident.h"
 
 namespace {
 
-long long RealtimeNs() {
-  timespec t{};
-  clock_gettime(CLOCK_REALTIME, &t);
-  return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
+using snake::bench::FirstPaint;
+using snake::bench::RealtimeNs;
 
 using snake::testing::ResidentKiB;
 
@@ -41,14 +38,6 @@ void Grow(snake::Game& game, int32_t segments) {
     game.Snake[i].SetVisible(true);
   }
 }
-
-struct FirstPaint : QObject {
-  long long at = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && at == 0) at = RealtimeNs();
-    return false;
-  }
-};
 
 }  // namespace
 

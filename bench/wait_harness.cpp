@@ -6,16 +6,15 @@
 //                                     the chunk size given (735 twips unless given)
 // "spin" swaps in a pump that never blocks, as a literal reading of the waits would have it.
 // CPU figures are the process's user + system time over 10 s of wall time, after 1 s to settle.
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/Measure.h"
 #include "bench/StandIns.h"
 #include "shell/QtPlatform.h"
 #include "shell/QtWindows.h"
@@ -27,18 +26,6 @@ class SpinningPlatform : public QtPlatform {
  public:
   void PumpEvents(double) override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 };
-
-double Now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
 
 // Measures from 1 s after the start for 10 s, then prints and ends the process.
 class CpuMeter {
