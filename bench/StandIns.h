@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "options/Options.h"
 #include "tests/ScriptedWindows.h"
 
 namespace snake::bench {
@@ -70,5 +71,16 @@ struct WideView : GameView {
 
 using testing::FakeOptionsView;
 using testing::LogicWindows;
+
+// Sets the chunk size and the speed as the Options window would, on its logic.
+inline void SetChunkAndSpeed(Options& options, Module1& globals, int chunk, int speed) {
+  options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
+  // Writing the value the slider already has raises no Change: the handler is then called directly.
+  if (options.SpeedSlider.Value() == speed)
+    options.SpeedSlider_Change();
+  else
+    options.SpeedSlider.SetValue(speed);
+  globals.StepSize = chunk;
+}
 
 }  // namespace snake::bench

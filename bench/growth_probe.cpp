@@ -26,6 +26,7 @@
 #include "shell/QtPlatform.h"
 #include "shell/QtWindows.h"
 #include "bench/Measure.h"
+#include "bench/StandIns.h"
 #include "tests/Resident.h"
 
 namespace {
@@ -203,13 +204,7 @@ int main(int argc, char** argv) {
       return;
     }
     snake::Options& options = windows.OptionsForm();
-    options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
-    // Writing the value the slider already has raises no Change: the handler is then called directly.
-    if (options.SpeedSlider.Value() == speed)
-      options.SpeedSlider_Change();
-    else
-      options.SpeedSlider.SetValue(speed);
-    g.StepSize = chunk;
+    snake::bench::SetChunkAndSpeed(options, g, chunk, speed);
     g.StopPreview = true;
     QTimer::singleShot(500, layOut);
   };

@@ -74,13 +74,7 @@ struct WideGame {
     game.Form_Resize();
     QTimer::singleShot(0, [this] { g.StopPreview = true; });
     Options& options = windows.OptionsForm();  // its Form_Load runs the preview loop, which the timer ends
-    options.Snake[0].Move(options.Snake[0].Left(), options.Snake[0].Top(), float(chunk), float(chunk));
-    // Writing the value the slider already has raises no Change: the handler is then called directly.
-    if (options.SpeedSlider.Value() == speed)
-      options.SpeedSlider_Change();
-    else
-      options.SpeedSlider.SetValue(speed);
-    g.StepSize = chunk;
+    SetChunkAndSpeed(options, g, chunk, speed);
     game.Snake[0].Move(0, 0, float(chunk), float(chunk));
     g.XMove = g.StepSize, g.YMove = 0;
   }
