@@ -209,10 +209,12 @@ TEST(PlayField, SegmentsOfEveryChunkSizeAreSeen) {
   ShapeView field;
   field.resize(40, 40);
   const QColor background = field.palette().color(QPalette::Window);
+  // The field files the shapes of the arrays that live with it, as the main window's do.
+  ShapeArray segment(&field, Shape(ShapeKind::Rectangle, 150, 150, 15, 15, Rgb(255, 255, 128)));
   for (int pixels : {1, 2, 3, 5}) {
     SCOPED_TRACE(pixels);
     const float twips = float(pixels * TwipsPerPixelX(&field));
-    ShapeArray segment(&field, Shape(ShapeKind::Rectangle, 150, 150, twips, twips, Rgb(255, 255, 128)));
+    segment[0].Move(150, 150, twips, twips);
     const QImage shot = field.grab().toImage();
     const int x = 10, y = 10;  // 150 twips
     for (int dy = 0; dy < pixels; ++dy)
