@@ -10,19 +10,9 @@
 #include <string>
 
 #include "scores/SettingsStore.h"
+#include "tests/Resident.h"
 
-namespace {
-
-long PeakKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key)
-    if (key == "VmHWM:" && status >> value) return value;
-  return -1;
-}
-
-}  // namespace
+using snake::testing::PeakResidentKiB;
 
 int main(int argc, char** argv) {
   const std::string shape = argc > 1 ? argv[1] : "name";
@@ -51,19 +41,19 @@ int main(int argc, char** argv) {
     out << "[HiNumber]\n1=100\n";
   }
   std::printf("store %lld MB (%s); before anything %ld KiB\n", (long long)(QFileInfo(path).size() >> 20),
-              shape.c_str(), PeakKiB());
+              shape.c_str(), PeakResidentKiB());
   snake::SettingsStore store([](const QString& m) { std::printf("told: %s\n", qPrintable(m.left(120))); });
   size_t bytes = 0;
   for (int p = 1; p <= 10; ++p) {
     bytes += store.Read("Snake", "HiName", std::to_string(p), "Quorl").size();
     bytes += store.Read("Snake", "HiNumber", std::to_string(p), "0").size();
   }
-  std::printf("table read (%zu bytes of names and scores): peak %ld KiB\n", bytes, PeakKiB());
+  std::printf("table read (%zu bytes of names and scores): peak %ld KiB\n", bytes, PeakResidentKiB());
   for (int p = 1; p <= 10; ++p) {
     store.Write("Snake", "HiName", std::to_string(p), store.Read("Snake", "HiName", std::to_string(p), "Quorl"));
     store.Write("Snake", "HiNumber", std::to_string(p), store.Read("Snake", "HiNumber", std::to_string(p), "0"));
   }
   store.Flush();
-  std::printf("table saved: peak %ld KiB\n", PeakKiB());
+  std::printf("table saved: peak %ld KiB\n", PeakResidentKiB());
   return 0;
 }
