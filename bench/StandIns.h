@@ -9,7 +9,7 @@
 
 #include "engine/Game.h"
 #include "options/Options.h"
-#include "tests/ScriptedWindows.h"
+#include "tests/support/ScriptedWindows.h"
 
 namespace snake::bench {
 

@@ -10,7 +10,7 @@
 
 #include "shell/Twips.h"
 #include "bench/Measure.h"
-#include "tests/Resident.h"
+#include "tests/support/Resident.h"
 
 namespace {
 

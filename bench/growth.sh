@@ -11,7 +11,7 @@ seconds=${3:-10}
 extra=("${@:4}")
 export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
 
-source "$(dirname "$0")/x-server.sh"
+source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
 trap stop_x_server EXIT
 export QT_QPA_PLATFORM=xcb

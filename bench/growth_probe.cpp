@@ -27,7 +27,7 @@
 #include "shell/QtWindows.h"
 #include "bench/Measure.h"
 #include "bench/StandIns.h"
-#include "tests/Resident.h"
+#include "tests/support/Resident.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 set -eu
 build=${1:-build-bench}
 export XDG_CONFIG_HOME="$(mktemp -d)" ASAN_OPTIONS=detect_leaks=0
-source "$(dirname "$0")/x-server.sh"
+source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
 trap stop_x_server EXIT
 export QT_QPA_PLATFORM=xcb

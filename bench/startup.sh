@@ -54,7 +54,7 @@ measure() {
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 QT_QPA_PLATFORM=offscreen measure offscreen
 
-source "$(dirname "$0")/x-server.sh"
+source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
 trap stop_x_server EXIT
 QT_QPA_PLATFORM=xcb measure "xcb on Xvfb $DISPLAY with openbox"

@@ -10,13 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Module1.h"
 #include "shell/GameWindow.h"
-#include "shell/Icons.h"
-#include "shell/QtPlatform.h"
-#include "shell/QtWindows.h"
+#include "shell/Program.h"
 #include "bench/Measure.h"
-#include "tests/Resident.h"
+#include "tests/support/Resident.h"
 
 namespace {
 
@@ -45,13 +42,8 @@ int main(int argc, char** argv) {
   // As main() does, unless told to leave Qt's own choice ("shm": X shared memory where it can).
   bool shm = false;
   for (int i = 1; i < argc; ++i) shm = shm || std::string(argv[i]) == "shm";
-  if (!shm) snake::QtPlatform::PrepareApplication();
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Snake"));
-  QApplication::setWindowIcon(snake::WindowIcon());
-  snake::Module1 globals;
-  snake::QtPlatform platform;
-  snake::QtWindows windows(globals, platform);
+  snake::Program program(argc, argv, !shm);
+  snake::QtWindows& windows = program.windows();
   FirstPaint first;
   windows.Start();
   windows.gameWindow()->playField()->installEventFilter(&first);

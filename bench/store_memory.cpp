@@ -10,7 +10,7 @@
 #include <string>
 
 #include "scores/SettingsStore.h"
-#include "tests/Resident.h"
+#include "tests/support/Resident.h"
 
 using snake::testing::PeakResidentKiB;
 

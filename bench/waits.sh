@@ -36,7 +36,7 @@ echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(c
 echo "== offscreen"
 QT_QPA_PLATFORM=offscreen run_all
 
-source "$(dirname "$0")/x-server.sh"
+source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
 trap stop_x_server EXIT
 echo "== xcb on Xvfb $DISPLAY with openbox"

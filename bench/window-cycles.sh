@@ -9,7 +9,7 @@ build=${1:-build-bench}
 cycles=${2:-1000}
 step=${3:-100}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/x-server.sh"
+source "$here/../tests/support/x-server.sh"
 for tool in xdotool xdpyinfo; do command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
 export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
 unset QT_QPA_PLATFORM

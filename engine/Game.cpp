@@ -27,6 +27,15 @@ Game::Game(Module1& globals, Platform& platform, Windows& windows, GameView& vie
       windows_(windows),
       view_(view) {}
 
+namespace {
+// Twips the old lower wall kept above the window's outer height: its thick frame and menu bar.
+constexpr double kOldFrameAllowance = 500;
+// Twips between the bottom of the score line and the lower wall.
+constexpr double kScoreLineGap = 250;
+// Where a new segment waits until its first move: off the field, where nothing can meet it.
+constexpr float kOffField = -5000;
+}  // namespace
+
 float Game::Width() const { return view_.Width(); }
 float Game::Height() const { return view_.Height(); }
 
@@ -35,7 +44,7 @@ float Game::Height() const { return view_.Height(); }
 float Game::FieldRight() const { return std::min(view_.Width(), view_.FieldWidth()); }
 
 int32_t Game::VisibleFieldBottom() const {
-  return std::min(ToLong(double(view_.Height()) - 500), int32_t(std::floor(view_.FieldHeight())));
+  return std::min(ToLong(double(view_.Height()) - kOldFrameAllowance), int32_t(std::floor(view_.FieldHeight())));
 }
 
 bool Game::Overlaps(const Shape& a, const Shape& b) {
@@ -53,7 +62,7 @@ void Game::Form_Load() {
 
 void Game::Form_Resize() {
   FieldBottom = VisibleFieldBottom();
-  view_.SetScoreLabelTop(ToSingle(double(FieldBottom) - view_.ScoreLabelHeight() - 250));
+  view_.SetScoreLabelTop(ToSingle(double(FieldBottom) - view_.ScoreLabelHeight() - kScoreLineGap));
 }
 
 void Game::Form_Activate() {
@@ -194,7 +203,7 @@ void Game::LayOutFood(int32_t amount) {
 bool Game::Eat(int32_t f) {
   Snake.Load(Snake.Count());
   Shape& grown = Snake[Snake.UBound()];
-  grown.Move(-5000, -5000);
+  grown.Move(kOffField, kOffField);
   grown.SetVisible(true);
   platform_.Beep();
   Shape& food = Food[f];

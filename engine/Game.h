@@ -10,7 +10,7 @@
 #include "engine/Shape.h"
 #include "engine/Windows.h"
 #include "scores/HighScoreTable.h"
-#include "shell/Platform.h"
+#include "engine/Platform.h"
 
 namespace snake {
 

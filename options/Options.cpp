@@ -18,15 +18,24 @@ Options::Options(Module1& globals, Platform& platform, Windows& windows, Options
   SpeedSlider.Change = [this] { SpeedSlider_Change(); };
 }
 
+namespace {
+// A tick lasts the chunk size in twips times this many microseconds, over the speed...
+constexpr double kTickMicrosecondsPerTwip = 5000;
+// ...when that lies between these, in microseconds.
+constexpr int32_t kShortestTick = 50;
+constexpr int32_t kLongestTick = 1000000;
+}  // namespace
+
 void Options::SpeedSlider_Change() {
   const int32_t v = SpeedSlider.Value();
-  const int32_t a = ToLong(double(Snake[0].Width()) * 5000.0 / double(v));
-  if (a >= 50 && a <= 1000000) {
+  const int32_t a = ToLong(double(Snake[0].Width()) * kTickMicrosecondsPerTwip / double(v));
+  if (a >= kShortestTick && a <= kLongestTick) {
     g_.TickDelay = a;
     return;
   }
-  if (a < 50)
-    SpeedSlider.SetValue(ToLong(double(Snake[0].Width()) * 5 / 50));
+  // The old program's corrections, figures and all.
+  if (a < kShortestTick)
+    SpeedSlider.SetValue(ToLong(double(Snake[0].Width()) * 5 / kShortestTick));
   else
     SpeedSlider.SetValue(ToLong(double(Snake[0].Width()) * 5 / 1000));
   // The correction only moves the slider; the tick length stays the one computed from where it stood.

@@ -8,7 +8,7 @@
 #include "engine/Shape.h"
 #include "engine/Windows.h"
 #include "options/Slider.h"
-#include "shell/Platform.h"
+#include "engine/Platform.h"
 
 namespace snake {
 

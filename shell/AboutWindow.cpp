@@ -104,8 +104,6 @@ QString AboutWindow::VersionText() {
                                 DecimalText(kVersionRevision));
 }
 
-QString AboutWindow::versionText() const { return lblVersion->text(); }
-
 QString AboutWindow::descriptionText() const { return lblDescription->text(); }
 
 void AboutWindow::Form_Load() { lblVersion->setText(VersionText()); }

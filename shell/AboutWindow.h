@@ -20,7 +20,6 @@ class AboutWindow : public QDialog {
   // "major.minor.patch" of this build.
   static QString VersionText();
 
-  QString versionText() const;
   QString descriptionText() const;
 
   void Form_Load();

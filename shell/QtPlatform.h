@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "shell/Platform.h"
+#include "engine/Platform.h"
 
 namespace snake {
 

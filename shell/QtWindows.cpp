@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QPixmapCache>
 
-#include "options/OptionsWindow.h"
-#include "scores/HighScoresWindow.h"
+#include "options/qt/OptionsWindow.h"
+#include "scores/qt/HighScoresWindow.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/Module1.h"
 #include "engine/Windows.h"
-#include "shell/Platform.h"
+#include "engine/Platform.h"
 
 namespace snake {
 

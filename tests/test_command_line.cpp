@@ -22,6 +22,7 @@ Outcome RunSnake(const QStringList& arguments) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());  // private, as a session's is
   QProcess snake;
   snake.setProcessEnvironment(env);
   snake.start(QStringLiteral(SNAKE_EXECUTABLE), arguments);
@@ -69,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{{"-v"}, kVersionLine},
                       // Qt's own options are let through, and the question is still answered.
                       Answer{{"-style", "fusion", "--version"}, kVersionLine},
-                      Answer{{"-platform", "xcb", "-v"}, kVersionLine}));
+                      Answer{{"-platform", "xcb", "-v"}, kVersionLine},
+                      // ...the X11 platform's too.
+                      Answer{{"-name", "a", "-visual", "TrueColor", "-nograb", "-dograb", "-title", "t", "-v"},
+                             kVersionLine}));
 
 struct Refusal {
   QStringList arguments;
@@ -96,17 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"-hv"}, "Snake: Unknown option 'hv'.\n"},
                       Refusal{{"--version=2"}, "Snake: Unexpected value after '--version'.\n"},
                       Refusal{{"highscores"}, "Snake: Unexpected argument 'highscores'.\n"},
-                      Refusal{{"-v", "--bogus"}, "Snake: Unknown option 'bogus'.\n"}));
+                      Refusal{{"-v", "--bogus"}, "Snake: Unknown option 'bogus'.\n"},
+                      // Qt's own help would list options the game does not take.
+                      Refusal{{"--help-all"}, "Snake: Unknown option 'help-all'.\n"}));
 
-// A Qt option passes the command line and reaches the GUI application, which acts on it: here by
-// failing to load a platform that does not exist, rather than by refusing an unknown option.
-TEST(CommandLine, QtGuiOptionsReachTheGuiApplication) {
-  const Outcome run = RunSnake({QStringLiteral("-platform"), QStringLiteral("no-such-platform")});
-  ASSERT_TRUE(run.finished);
-  EXPECT_NE(run.exitCode, 0);
-  EXPECT_EQ(run.err.find("Unknown option"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("\"no-such-platform\""), std::string::npos) << run.err;
-}
+// Without a display the game says which one it could not open, in one line, and fails: no abort.
+INSTANTIATE_TEST_SUITE_P(
+    NoDisplay, CommandLineRefusals,
+    ::testing::Values(
+        Refusal{{}, "Snake: no display to open: DISPLAY is not set (start the game from a desktop session).\n"},
+        Refusal{{"-display", ":987"}, "Snake: cannot open the display \":987\".\n"},
+        Refusal{{"-platform", "wayland"}, "Snake: cannot connect to the Wayland display \"wayland-0\".\n"},
+        // A Qt option reaches the GUI application, which acts on it rather than refusing it as unknown.
+        Refusal{{"-platform", "no-such-platform"},
+                "Snake: the window system \"no-such-platform\" could not be started.\n"}));
 
 }  // namespace
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/Numbers.h"
-#include "tests/Resident.h"
-#include "tests/ScriptedWindows.h"
+#include "tests/support/KeyFlood.h"
+#include "tests/support/Resident.h"
+#include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {
@@ -575,39 +576,13 @@ namespace {
 // so most ticks nest a loop): the nesting stops at the cap, the game goes on, memory stays flat.
 TEST(KeyFlood, TenMinutesOfAutoRepeatKeepTheGameRunningWithFlatMemory) {
   ScriptedWindows w;
-  ScriptedPlatform& p = w.platform;
-  Game& game = *w.game;
-  std::mt19937 random(7);
-  std::uniform_real_distribution<float> unit(0.0f, 0.99999f);
-  auto supply = [&] {  // food placement draws two numbers a try
-    while (p.randoms.size() < 256) p.randoms.push_back(unit(random));
-  };
-  w.LoadOptions();
-  supply();
-  w.ActivateGame();
-  constexpr double kStart = 0.5, kRepeat = 1.0 / 25;
-  constexpr int kPresses = 10 * 60 * 25;
-  int deepest = 0, handled = 0;
   long residentAtMinute2 = 0;
-  int16_t held = vbKeyRight;
-  for (int k = 0; k < kPresses; ++k)
-    p.At(kStart + k * kRepeat, [&, k] {
-      if (k % 25 == 0) held = int16_t(vbKeyLeft + random() % 4);
-      if (k == 2 * 60 * 25) residentAtMinute2 = ResidentKiB();
-      supply();
-      ++handled;
-      game.Form_KeyDown(held, 0);
-      deepest = std::max(deepest, w.globals.LoopDepth);
-    });
-  p.timeLimit = kStart + kPresses * kRepeat + 60;
-  try {
-    p.PumpEvents(0);  // the activation starts the first game; the keys arrive in its pumps
-    while (p.HasPendingEvents()) p.PumpEvents(1);
-  } catch (const ScriptFinished&) {
-  }
-  EXPECT_EQ(handled, kPresses) << "every key reached the game";
-  EXPECT_EQ(deepest, kMaxLoopDepth) << "the nesting reached the cap and stopped there";
-  EXPECT_GT(p.flushes, 100) << "games ended and new ones started all along";
+  const KeyFloodResult flood = RunKeyFlood(w, 10, [&](int k) {
+    if (k == 2 * 60 * 25) residentAtMinute2 = ResidentKiB();
+  });
+  EXPECT_EQ(flood.presses, 10 * 60 * 25) << "every key reached the game";
+  EXPECT_EQ(flood.deepest, kMaxLoopDepth) << "the nesting reached the cap and stopped there";
+  EXPECT_GT(w.platform.flushes, 100) << "games ended and new ones started all along";
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's quarantine keeps freed memory on purpose
   EXPECT_LT(ResidentKiB() - residentAtMinute2, 2048) << "memory grew after the cap was reached";
 #endif

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ScriptedWindows.h"
+#include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {
@@ -150,6 +150,18 @@ struct BackCase {
   float chunk, food;
 };
 
+// A drag with the left button on a size editor, from `fromX` to `toX` (twips).
+void DragChunk(Options& o, float fromX, float toX) {
+  o.ChunkSizeFrame_MouseDown(1, 0, fromX, 500);
+  o.ChunkSizeFrame_MouseMove(1, 0, toX, 500);
+  o.ChunkSizeFrame_MouseUp(1, 0, toX, 500);
+}
+void DragFood(Options& o, float fromX, float toX) {
+  o.FoodSizeFrame_MouseDown(1, 0, fromX, 500);
+  o.FoodSizeFrame_MouseMove(1, 0, toX, 500);
+  o.FoodSizeFrame_MouseUp(1, 0, toX, 500);
+}
+
 TEST(Back, CarriesTheSizesOverAndSwapsTheWindows) {
   const BackCase cases[] = {
       {"no change", 0, 0, 735, 255},
@@ -160,16 +172,8 @@ TEST(Back, CarriesTheSizesOverAndSwapsTheWindows) {
     SCOPED_TRACE(c.name);
     ScriptedWindows w;
     Options& o = w.LoadOptions();
-    if (c.chunkX > 0) {
-      o.ChunkSizeFrame_MouseDown(1, 0, c.chunkX, 500);
-      o.ChunkSizeFrame_MouseMove(1, 0, c.chunkX, 500);
-      o.ChunkSizeFrame_MouseUp(1, 0, c.chunkX, 500);
-    }
-    if (c.foodX > 0) {
-      o.FoodSizeFrame_MouseDown(1, 0, c.foodX, 500);
-      o.FoodSizeFrame_MouseMove(1, 0, c.foodX, 500);
-      o.FoodSizeFrame_MouseUp(1, 0, c.foodX, 500);
-    }
+    if (c.chunkX > 0) DragChunk(o, c.chunkX, c.chunkX);
+    if (c.foodX > 0) DragFood(o, c.foodX, c.foodX);
     // The main window in the middle of an Options visit, with sizes Back must replace.
     Game& game = *w.game;
     game.Snake[0].Move(0, 0, 111, 111);
@@ -209,9 +213,7 @@ TEST(Back, NextGamePlaysWithTheNewChunkAndScoresWithTheNewOptions) {
       {1.0, [&] { w.game->OptrionsMenu_Click(); }},
       {2.0, [&] {
          Options& o = *w.options;
-         o.ChunkSizeFrame_MouseDown(1, 0, 500, 500);
-         o.ChunkSizeFrame_MouseMove(1, 0, 660, 500);
-         o.ChunkSizeFrame_MouseUp(1, 0, 660, 500);
+         DragChunk(o, 500, 660);
          o.SpeedSlider.SetValue(50);
        }},
       {3.0, [&] {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "options/OptionsWindow.h"
-#include "tests/ScriptedWindows.h"
+#include "options/qt/OptionsWindow.h"
+#include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ScriptedWindows.h"
+#include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {

@@ -21,8 +21,8 @@
 #include "engine/Numbers.h"
 #include "shell/AboutWindow.h"
 #include "options/Options.h"
-#include "options/OptionsWindow.h"
-#include "scores/HighScoresWindow.h"
+#include "options/qt/OptionsWindow.h"
+#include "scores/qt/HighScoresWindow.h"
 #include "scores/SettingsStore.h"
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
@@ -93,14 +93,18 @@ TEST_F(MainWindow, LayoutAndMenus) {
   Game& game = w->logic();
   EXPECT_EQ(globals.StepSize, 735);
   EXPECT_EQ(globals.TickDelay, 100000);
-  // The walls: the old rule, or the edges of the field the player sees where the frame is thin.
-  auto lowerWall = [&] {
-    return std::min(ToLong(double(w->Height()) - 500), int32_t(w->playField()->height() * TwipsPerPixelY(w)));
+  // As the player sees them: the lower wall inside the field, the score line whole inside the field and
+  // above the wall.
+  const float pixel = TwipsPerPixelY(w);
+  auto expectScoreLineAboveAVisibleWall = [&] {
+    EXPECT_LE(game.FieldBottom, w->playField()->height() * pixel);
+    EXPECT_TRUE(w->playField()->rect().contains(w->scoreLabel()->geometry()));
+    EXPECT_LE(w->ScoreLabelTop() + w->ScoreLabelHeight(), game.FieldBottom);
   };
-  EXPECT_EQ(game.FieldBottom, lowerWall());
-  EXPECT_LE(game.FieldBottom, w->playField()->height() * TwipsPerPixelY(w));
+  expectScoreLineAboveAVisibleWall();
   EXPECT_FLOAT_EQ(game.FieldRight(), float(w->playField()->width() * TwipsPerPixelX(w)));
-  EXPECT_NEAR(game.FieldBottom - w->ScoreLabelHeight() - 250, w->ScoreLabelTop(), TwipsPerPixelY(w));
+  const int32_t wall = game.FieldBottom;
+  const float gap = game.FieldBottom - (w->ScoreLabelTop() + w->ScoreLabelHeight());
 
   struct Item {
     const char* menu;
@@ -121,10 +125,11 @@ TEST_F(MainWindow, LayoutAndMenus) {
     expected << QString(i.menu) + "|" + (*i.caption ? i.caption : "-") + "|" + i.shortcut.toString();
   EXPECT_EQ(seen, expected);
 
-  // A resize moves the field's lower limit and the score line at once.
+  // A resize moves the lower wall with the window's edge, and the score line with the wall.
   w->resize(w->width(), w->height() - 100);
-  EXPECT_EQ(game.FieldBottom, lowerWall());
-  EXPECT_NEAR(game.FieldBottom - w->ScoreLabelHeight() - 250, w->ScoreLabelTop(), TwipsPerPixelY(w));
+  expectScoreLineAboveAVisibleWall();
+  EXPECT_NEAR(wall - game.FieldBottom, 100 * pixel, pixel);
+  EXPECT_NEAR(game.FieldBottom - (w->ScoreLabelTop() + w->ScoreLabelHeight()), gap, pixel);
 }
 
 // The program's windows without the first game: no activation starts one.

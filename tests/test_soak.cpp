@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "tests/ScriptedWindows.h"
+#include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {

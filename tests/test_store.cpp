@@ -27,7 +27,7 @@
 
 #include "scores/SettingsStore.h"
 #include "scores/StoreFile.h"
-#include "tests/ScriptedWindows.h"
+#include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {

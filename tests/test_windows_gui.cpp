@@ -10,7 +10,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "scores/HighScoresWindow.h"
+#include "scores/qt/HighScoresWindow.h"
 #include "shell/AboutWindow.h"
 #include "shell/Icons.h"
 #include "shell/Twips.h"
@@ -226,9 +226,9 @@ class AboutWindowTest : public ::testing::Test {
 };
 
 TEST_F(AboutWindowTest, VersionIsInPlaceBeforeTheWindowIsFirstSeen) {
-  EXPECT_EQ(window->versionText(), QStringLiteral("1.1.5"));
+  EXPECT_EQ(window->lblVersion->text(), QStringLiteral(SNAKE_VERSION_TEXT));
   ShowActive(window);
-  EXPECT_EQ(window->lblVersion->text(), QStringLiteral("1.1.5"));
+  EXPECT_EQ(window->lblVersion->text(), QStringLiteral(SNAKE_VERSION_TEXT));
 }
 
 struct Dismissal {
@@ -253,7 +253,7 @@ TEST_P(AboutDismissal, HidesTheWindowAndKeepsIt) {
   // Shown again it is the same window, not loaded afresh.
   window->lblVersion->setText(QStringLiteral("kept"));
   ShowActive(window);
-  EXPECT_EQ(window->versionText(), QStringLiteral("kept"));
+  EXPECT_EQ(window->lblVersion->text(), QStringLiteral("kept"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, AboutDismissal,
@@ -269,7 +269,7 @@ TEST_F(AboutWindowTest, CloseButtonDestroysItAndTheNextOneLoadsAgain) {
   ASSERT_TRUE(window.isNull());
 
   window = new AboutWindow();
-  EXPECT_EQ(window->versionText(), QStringLiteral("1.1.5"));
+  EXPECT_EQ(window->lblVersion->text(), QStringLiteral(SNAKE_VERSION_TEXT));
 }
 
 TEST_F(AboutWindowTest, IsAFixedToolDialogWithTheIconTheLineAndBothPointers) {

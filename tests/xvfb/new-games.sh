@@ -16,17 +16,12 @@ for tool in Xvfb openbox xdotool xwininfo xprop import xdpyinfo python3; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
-# A free display number from SNAKE_XVFB_FIRST (default 110) on.
-n=${SNAKE_XVFB_FIRST:-110}; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-export DISPLAY=:$n
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
+source "$here/../support/x-server.sh"
 tmp=$(mktemp -d); pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$tmp"; }
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; stop_x_server; rm -rf "$tmp"; }
 trap cleanup EXIT
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start on $DISPLAY"
-openbox >/dev/null 2>&1 & pids+=($!); sleep 0.8
+start_x_server || skip "no X server could start"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -3,7 +3,7 @@
 # 300 twips, Enter, then a game into a wall with the name prompt answered "Tester". Passes when the store
 # holds Tester first with a score worked out for a 300-twip chunk; exits 77 (skipped) where no X server
 # can start. Usage: tests/xvfb/options-300.sh BUILD/shell/snake [OUT_DIR for screenshots]
-# SNAKE_XVFB_DISPLAY names the first display number to try (default 140); the next nine are tried too.
+# The display is the first free one of SNAKE_X_DISPLAYS (tests/support/x-server.sh).
 set -euo pipefail
 bin=$(readlink -f "$1"); out=${2:-}
 skip() { echo "skipped: $*"; exit 77; }
@@ -11,18 +11,11 @@ for tool in Xvfb openbox xdotool xdpyinfo; do command -v "$tool" >/dev/null || s
 shot() { if [ -n "$out" ] && command -v import >/dev/null; then import -window root "$out/$1"; fi; }
 [ -z "$out" ] || mkdir -p "$out"
 
-first=${SNAKE_XVFB_DISPLAY:-140}; n=$first
-while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do
-  n=$((n + 1)); [ $n -lt $((first + 10)) ] || skip "no free display from :$first to :$((first + 9))"
-done
-export DISPLAY=:$n
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
+source "$(dirname "$0")/../support/x-server.sh"
 tmp=$(mktemp -d); pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start on $DISPLAY"
-openbox >/dev/null 2>&1 & pids+=($!); sleep 0.8
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; stop_x_server; rm -rf "$tmp"' EXIT
+start_x_server || skip "no X server could start"
 HOME=$tmp XDG_CONFIG_HOME=$tmp/config "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
 main=$(xdotool search --onlyvisible --name '^Snake$' | head -1)

@@ -1,9 +1,11 @@
-# Sourced by the measuring scripts (bash). start_x_server starts a private Xvfb with openbox on the first
-# display number that is free when it runs, from BENCH_DISPLAY_FIRST to BENCH_DISPLAY_LAST (100 to 199
-# unless set), and exports DISPLAY and X_SERVER_PID; stop_x_server stops what it started.
+# Sourced (bash) by the tests that play on a private X server and by the measuring scripts.
+# start_x_server starts Xvfb (1280x1024) with openbox on the first display number that is free when it
+# runs, within SNAKE_X_DISPLAYS ("FIRST-LAST", 100-199 unless set), and exports DISPLAY and X_SERVER_PID;
+# it returns 1 when none could start. stop_x_server stops what it started.
 x_started=()
 start_x_server() {
-  local n first=${BENCH_DISPLAY_FIRST:-100} last=${BENCH_DISPLAY_LAST:-199}
+  local range=${SNAKE_X_DISPLAYS:-100-199} n
+  local first=${range%-*} last=${range#*-}
   for ((n = first; n <= last; n++)); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

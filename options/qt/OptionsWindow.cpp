@@ -1,4 +1,4 @@
-#include "options/OptionsWindow.h"
+#include "options/qt/OptionsWindow.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/Platform.h"
+#include "engine/Platform.h"
 
 namespace snake::testing {
 

@@ -1,4 +1,4 @@
-#include "scores/HighScoresWindow.h"
+#include "scores/qt/HighScoresWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>

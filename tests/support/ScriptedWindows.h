@@ -12,7 +12,7 @@
 
 #include "engine/Game.h"
 #include "options/Options.h"
-#include "tests/ScriptedPlatform.h"
+#include "tests/support/ScriptedPlatform.h"
 
 namespace snake::testing {
 

@@ -7,7 +7,7 @@
 #include "engine/Module1.h"
 #include "engine/Windows.h"
 #include "options/Options.h"
-#include "shell/Platform.h"
+#include "engine/Platform.h"
 
 class QPushButton;
 class QSlider;

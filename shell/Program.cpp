@@ -1,0 +1,141 @@
+#include "shell/Program.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "shell/AboutWindow.h"
+#include "shell/Icons.h"
+
+namespace snake {
+
+namespace {
+
+const QString kApplicationName = QStringLiteral("Snake");
+
+// The options QApplication takes on X11 and Wayland (-platform, -style, -name, -session from a session
+// manager...), each taken off the command line by Qt itself: the parser lets them through unlisted.
+void AcceptQtGuiOptions(QCommandLineParser& parser) {
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                           "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "qmljsdebugger",
+                           // the X11 platform's, and its older spellings of the window options
+                           "display", "name", "visual", "geometry", "title", "icon"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "testability", "nograb", "dograb"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+// The value of Qt option `name` (-name value, --name value or -name=value), or `fallback`.
+QString QtOptionValue(int argc, char** argv, std::string_view name, const QString& fallback) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    if (!arg.starts_with('-') || arg.substr(1, name.size()) != name) continue;
+    const std::string_view rest = arg.substr(1 + name.size());
+    if (rest.starts_with('=')) return QString::fromLocal8Bit(rest.substr(1));
+    if (rest.empty() && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+  }
+  return fallback;
+}
+
+// What a player is told when the window system cannot be reached: which display was tried.
+QString NoDisplayLine(int argc, char** argv) {
+  const QString platform =
+      QtOptionValue(argc, argv, "platform", qEnvironmentVariable("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
+  const QString x11 = QtOptionValue(argc, argv, "display", qEnvironmentVariable("DISPLAY"));
+  const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (platform.startsWith(QLatin1String("wayland")))
+    return QStringLiteral("cannot connect to the Wayland display \"%1\".")
+        .arg(wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland);
+  if (!platform.isEmpty() && platform != QLatin1String("xcb"))
+    return QStringLiteral("the window system \"%1\" could not be started.").arg(platform);
+  if (!x11.isEmpty()) return QStringLiteral("cannot open the display \"%1\".").arg(x11);
+  if (!wayland.isEmpty()) return QStringLiteral("cannot connect to the Wayland display \"%1\".").arg(wayland);
+  return QStringLiteral("no display to open: DISPLAY is not set (start the game from a desktop session).");
+}
+
+// While the application connects, Qt's messages are held back: a display that cannot be reached ends
+// the program with one line of ours instead of Qt's lines and an abort.
+struct StartMessages {
+  static inline QtMessageHandler previous = nullptr;
+  static inline QString noDisplay;
+  static inline QList<std::tuple<QtMsgType, QString, QString>> held;
+
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(kApplicationName), qPrintable(noDisplay));
+      std::fflush(stderr);
+      std::_Exit(EXIT_FAILURE);
+    }
+    if (type == QtFatalMsg) {
+      Release();
+      previous(type, context, text);
+      return;
+    }
+    held.append({type, QString::fromUtf8(context.category), text});
+  }
+  static void Hold(int argc, char** argv) {
+    noDisplay = NoDisplayLine(argc, argv);
+    previous = qInstallMessageHandler(Handle);
+  }
+  // Hands what was held to Qt's own handler, as if it had never been held.
+  static void Release() {
+    qInstallMessageHandler(previous);
+    for (const auto& [type, category, text] : std::exchange(held, {})) {
+      const QByteArray name = category.toUtf8();
+      previous(type, QMessageLogContext(nullptr, 0, nullptr, name.constData()), text);
+    }
+  }
+};
+
+}  // namespace
+
+void ReadCommandLine(int& argc, char** argv) {
+  QCoreApplication console(argc, argv);
+  QCoreApplication::setApplicationName(kApplicationName);
+  QCoreApplication::setApplicationVersion(AboutWindow::VersionText());
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Steer a growing snake to its food with the arrow keys; the walls and its own body end the game."));
+  // Qt's GUI options are words after a single dash, so -platform is one option, not eight.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  // Only -h and --help: Qt's --help-all would list Qt's console options, not the GUI ones let through.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Displays help on commandline options."));
+  parser.addOption(help);
+  parser.addVersionOption();
+  AcceptQtGuiOptions(parser);
+  parser.process(console);  // prints and exits for --version and for an unknown option
+  if (parser.isSet(help)) parser.showHelp(EXIT_SUCCESS);
+  if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n", qPrintable(kApplicationName),
+                 qPrintable(extra.first()));
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+Program::Program(int& argc, char** argv, bool tuneGraphics) {
+  if (tuneGraphics) QtPlatform::PrepareApplication();
+  StartMessages::Hold(argc, argv);
+  app_ = std::make_unique<QApplication>(argc, argv);
+  StartMessages::Release();
+  QApplication::setApplicationName(kApplicationName);
+  QApplication::setApplicationVersion(AboutWindow::VersionText());
+  QApplication::setDesktopFileName(QStringLiteral("snake"));
+  QApplication::setWindowIcon(WindowIcon());
+  platform_ = std::make_unique<QtPlatform>();
+  windows_ = std::make_unique<QtWindows>(globals_, *platform_);
+}
+
+Program::~Program() = default;
+
+}  // namespace snake
