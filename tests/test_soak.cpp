@@ -263,9 +263,18 @@ TEST(Soak, TwentyThousandTicksOfRandomPlayKeepEveryRule) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Soak soak(seed);
     soak.Run();
+    // What the session went through, shown with any failure below.
+    const CountingView& view = soak.view();
+    char summary[400];
+    std::snprintf(summary, sizeof summary,
+        "seed %u: moving ticks %d, events %d, keys %d (%d doubled), bursts %d, deepest %d, resizes %d "
+        "(%d tiny), menus %d, option changes %d, backs %d, returns %d, saves %d, prompts %zu",
+        seed, view.movingTicks, soak.events, soak.keys, soak.doubleKeys, soak.bursts, soak.deepestSeen,
+        soak.resizes, soak.tinyResizes, soak.menus, soak.optionChanges, soak.backs, soak.returns,
+        soak.savesSeen, soak.windows().platform.prompts.size());
+    SCOPED_TRACE(summary);
     ASSERT_EQ(soak.fault, "");
     EXPECT_TRUE(soak.Check()) << soak.fault;
-    const CountingView& view = soak.view();
     EXPECT_GE(view.movingTicks, kTicks) << "the session ran out of time before enough ticks";
     EXPECT_LE(view.deepest, kMaxLoopDepth);
     // The session really went where it claims: the cap, tiny windows, the Options window and back,
@@ -276,12 +285,6 @@ TEST(Soak, TwentyThousandTicksOfRandomPlayKeepEveryRule) {
     EXPECT_GT(soak.returns, 0);
     EXPECT_GT(soak.savesSeen, 100);
     EXPECT_GT(soak.windows().platform.prompts.size(), 10u);
-    std::printf(
-        "seed %u: moving ticks %d, events %d, keys %d (%d doubled), bursts %d, deepest %d, resizes %d "
-        "(%d tiny), menus %d, option changes %d, backs %d, returns %d, saves %d, prompts %zu\n",
-        seed, view.movingTicks, soak.events, soak.keys, soak.doubleKeys, soak.bursts, soak.deepestSeen,
-        soak.resizes, soak.tinyResizes, soak.menus, soak.optionChanges, soak.backs, soak.returns,
-        soak.savesSeen, soak.windows().platform.prompts.size());
   }
 }
 
