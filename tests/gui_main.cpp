@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
   qputenv("HOME", home.path().toUtf8());
+  // Where a session has none (CI, a build's test discovery), a private one of the test's own, so Qt has
+  // nothing to warn about.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
