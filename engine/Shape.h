@@ -11,6 +11,7 @@ enum class ShapeKind { Rectangle, Circle };
 
 struct TwipRect {
   float left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const TwipRect&) const = default;
 };
 
 class Shape;

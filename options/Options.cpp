@@ -1,9 +1,33 @@
 #include "options/Options.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Game.h"
 #include "engine/Numbers.h"
 
 namespace snake {
+namespace {
+
+// The size a key asks for, kept inside the accepted range so a page step near an end lands on it.
+std::optional<int32_t> KeyedSize(int16_t key, float size, int32_t least, int32_t most) {
+  const int32_t now = ToLong(size);
+  int32_t wanted;
+  switch (key) {
+    case vbKeyRight:
+    case vbKeyUp: wanted = now + Options::kSizeKeyStep; break;
+    case vbKeyLeft:
+    case vbKeyDown: wanted = now - Options::kSizeKeyStep; break;
+    case 33: wanted = now + Options::kSizeKeyPage; break;  // Page Up
+    case 34: wanted = now - Options::kSizeKeyPage; break;  // Page Down
+    case 36: wanted = least; break;                        // Home
+    case 35: wanted = most; break;                         // End
+    default: return std::nullopt;
+  }
+  return std::clamp(wanted, least, most);
+}
+
+}  // namespace
 
 Options::Options(Module1& globals, Platform& platform, Windows& windows, OptionsView& view)
     : Snake{Shape(ShapeKind::Rectangle, 360, 360, 735, 735, kSnakeColor),
@@ -64,7 +88,7 @@ void Options::FoodSizeFrame_MouseUp(int16_t, int16_t, float, float) { DraggingFo
 void Options::ChunkSizeFrame_MouseMove(int16_t, int16_t, float X, float) {
   // The sample's left edge never moves: the size is the pointer's distance from it.
   const int32_t a = ToLong(double(X) - Snake[0].Left());
-  if (!DraggingChunk || a <= 0 || a >= 2000) return;
+  if (!DraggingChunk || a < kChunkSizeLeast || a > kChunkSizeMost) return;
   Snake[0].SetWidth(float(a));
   Snake[0].SetHeight(float(a));
   const float place = ToSingle((kSpeedFrameHeight - a) / 2.0);
@@ -75,9 +99,36 @@ void Options::ChunkSizeFrame_MouseMove(int16_t, int16_t, float X, float) {
 void Options::FoodSizeFrame_MouseMove(int16_t, int16_t, float X, float) {
   // Measured from wherever the re-centred sample's left edge stands now.
   const int32_t a = ToLong(double(X) - Food.Left());
-  if (!DraggingFood || a <= 5 || a >= 2000) return;
+  if (!DraggingFood || a < kFoodSizeLeast || a > kFoodSizeMost) return;
   const float place = ToSingle((kFoodSizeFrameHeight - a) / 2.0);
   Food.Move(place, place, float(a), float(a));
+}
+
+void Options::ChunkSizeFrame_KeyDown(int16_t KeyCode, int16_t) {
+  if (const auto size = KeyedSize(KeyCode, Snake[0].Width(), kChunkSizeLeast, kChunkSizeMost))
+    DragChunkSizeTo(*size);
+}
+
+void Options::FoodSizeFrame_KeyDown(int16_t KeyCode, int16_t) {
+  if (const auto size = KeyedSize(KeyCode, Food.Width(), kFoodSizeLeast, kFoodSizeMost)) DragFoodSizeTo(*size);
+}
+
+// A press, a move to the pointer place that gives the size, a release: the sample, the preview and the
+// tick length follow exactly as after the player's own drag. A drag the mouse holds goes on.
+void Options::DragChunkSizeTo(int32_t size) {
+  const float x = ToSingle(double(Snake[0].Left()) + size);
+  const bool held = DraggingChunk;
+  if (!held) ChunkSizeFrame_MouseDown(1, 0, x, 0);
+  ChunkSizeFrame_MouseMove(1, 0, x, 0);
+  if (!held) ChunkSizeFrame_MouseUp(1, 0, x, 0);
+}
+
+void Options::DragFoodSizeTo(int32_t size) {
+  const float x = ToSingle(double(Food.Left()) + size);
+  const bool held = DraggingFood;
+  if (!held) FoodSizeFrame_MouseDown(1, 0, x, 0);
+  FoodSizeFrame_MouseMove(1, 0, x, 0);
+  if (!held) FoodSizeFrame_MouseUp(1, 0, x, 0);
 }
 
 void Options::BackButton_Click() {

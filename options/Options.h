@@ -27,6 +27,11 @@ class Options {
   static constexpr float kSpeedFrameWidth = 5775;
   static constexpr float kSpeedFrameHeight = 3375;
   static constexpr float kFoodSizeFrameHeight = 2535;
+  // The sizes a drag accepts, in twips.
+  static constexpr int32_t kChunkSizeLeast = 1, kChunkSizeMost = 1999;
+  static constexpr int32_t kFoodSizeLeast = 6, kFoodSizeMost = 1999;
+  // A size key's step: an arrow moves one pixel at 96 DPI, Page Up and Page Down ten.
+  static constexpr int32_t kSizeKeyStep = 15, kSizeKeyPage = 150;
 
   Options(Module1& globals, Platform& platform, Windows& windows, OptionsView& view);
   // The speed slider's handler points back at this object: a copy would run the original's.
@@ -50,6 +55,13 @@ class Options {
   void FoodSizeFrame_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
   void FoodSizeFrame_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
   void FoodSizeFrame_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+  // The editors by keyboard: arrows, Page Up and Page Down step the size, Home and End go to the least
+  // and the most; other keys change nothing.
+  void ChunkSizeFrame_KeyDown(int16_t KeyCode, int16_t Shift);
+  void FoodSizeFrame_KeyDown(int16_t KeyCode, int16_t Shift);
+  // A drag to exactly this size, through the drag's own handlers (for keys and assistive technology).
+  void DragChunkSizeTo(int32_t size);
+  void DragFoodSizeTo(int32_t size);
   void BackButton_Click();
   void PreviewLoop();
 

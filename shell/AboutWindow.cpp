@@ -56,6 +56,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
+  DrawDottedFocus(cmdOK);
   PlaceInTwips(cmdOK, 4245, 3240, 1260, 345);
   connect(cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
 
@@ -63,7 +64,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   picIcon->setObjectName(QStringLiteral("picIcon"));
   picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   picIcon->setLineWidth(2);
-  picIcon->setPixmap(WindowIconPicture());
+  picIcon->setPixmap(WindowIconPicture(devicePixelRatioF()));
   picIcon->setCursor(PointerB());
   picIcon->move(PixelsX(this, 240), PixelsY(this, 240));
   picIcon->adjustSize();  // fits its picture, as a picture box does

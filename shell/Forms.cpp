@@ -1,6 +1,9 @@
 #include "shell/Forms.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QScreen>
 
 #include "shell/Twips.h"
@@ -34,6 +37,21 @@ class CentreWhenFramed : public QObject {
   }
 };
 
+// The desktop's style, with a dotted ring inside a focused button.
+class DottedFocusStyle : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 void CentreOnScreen(QWidget* window) {
@@ -44,8 +62,15 @@ void CentreOnScreen(QWidget* window) {
 void FillBackground(QWidget* widget, int32_t color) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, LongColor(color));
+  palette.setColor(QPalette::WindowText, Qt::black);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
+}
+
+void DrawDottedFocus(QWidget* button) {
+  auto* style = new DottedFocusStyle;
+  style->setParent(button);
+  button->setStyle(style);
 }
 
 int16_t ButtonCode(Qt::MouseButtons buttons) {

@@ -10,8 +10,14 @@ namespace snake {
 // manager reports the frame only once the window is on screen, so it is centred again then, once.
 void CentreOnScreen(QWidget* window);
 
-// Fills the widget's background with a Long colour (red + 256 x green + 65536 x blue).
+// Fills the widget's background with a Long colour (red + 256 x green + 65536 x blue). The text on it,
+// and on what it holds, stays the old desktop's black: a desktop palette made for its own backgrounds
+// (a dark theme's light text) would be unreadable on a fixed one.
 void FillBackground(QWidget* widget, int32_t color);
+
+// Draws the old desktop's dotted focus ring inside a button of the desktop's style: a default button's
+// frame alone looks the same with the focus and without.
+void DrawDottedFocus(QWidget* button);
 
 // The mouse handlers' button code: 1 left, 2 right, 4 middle, added together.
 int16_t ButtonCode(Qt::MouseButtons buttons);

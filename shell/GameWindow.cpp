@@ -20,6 +20,9 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   setObjectName(QStringLiteral("Game"));
 
   FillBackground(field_, Rgb(128, 255, 128));
+  field_->setObjectName(QStringLiteral("PlayField"));
+  field_->setAccessibleName(QStringLiteral("Play field"));
+  field_->setAccessibleDescription(ScoreLabel->text());
   setCentralWidget(field_);
 
   ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
@@ -71,6 +74,7 @@ void GameWindow::SetScoreCaption(const std::string& caption) {
   if (text == ScoreLabel->text()) return;
   ScoreLabel->setText(text);
   ScoreLabel->adjustSize();  // the label sizes itself to its text
+  field_->setAccessibleDescription(text);
 }
 
 float GameWindow::ScoreLabelTop() const { return ToSingle(ScoreLabel->y() * TwipsPerPixelY(this)); }

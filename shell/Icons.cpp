@@ -1,6 +1,7 @@
 #include "shell/Icons.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -18,10 +19,10 @@ constexpr int kIconColours = 256;
 constexpr int kPointerColours = 16;
 
 // The pictures' file names among the program's resources (:/pictures/NAME), as the build writes them.
-constexpr const char* kWindowIconFile = "window-icon.png";
+const char* WindowIconFile(int size) { return size == 64 ? "window-icon-64.png" : "window-icon.png"; }
 const char* PointerFile(PointerPicture picture, int size) {
-  if (picture == PointerPicture::A) return size == 16 ? "pointer-a-16.png" : "pointer-a-32.png";
-  return size == 16 ? "pointer-b-16.png" : "pointer-b-32.png";
+  if (picture == PointerPicture::A) return size == 16 ? "pointer-a-16.png" : size == 64 ? "pointer-a-64.png" : "pointer-a-32.png";
+  return size == 16 ? "pointer-b-16.png" : size == 64 ? "pointer-b-64.png" : "pointer-b-32.png";
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -175,10 +176,10 @@ QImage ToIndexed(const QImage& art, const QList<QRgb>& opaqueColours, int tableS
   return indexed;
 }
 
-QImage BuildWindowIcon() {
+QImage BuildWindowIcon(int size) {
   // Drawn large and scaled down: the thin coil keeps its shape at 32 pixels.
   const QImage art = LargeIconImage(8 * kIconSize)
-                         .scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                          .convertToFormat(QImage::Format_ARGB32);
   std::vector<QRgb> opaque;
   for (int y = 0; y < art.height(); ++y)
@@ -260,29 +261,45 @@ QImage LargeIconImage(int size) {
   return image;
 }
 
-QImage DrawnWindowIconImage() { return BuildWindowIcon(); }
+QImage DrawnWindowIconImage(int size) { return BuildWindowIcon(size); }
 
 QImage DrawnPointerImage(PointerPicture picture, int size) { return BuildPointer(picture, size); }
 
 QList<ShippedPicture> DrawShippedPictures() {
-  return {{QString::fromLatin1(kWindowIconFile), DrawnWindowIconImage()},
-          {QString::fromLatin1(PointerFile(PointerPicture::A, 32)), DrawnPointerImage(PointerPicture::A, 32)},
-          {QString::fromLatin1(PointerFile(PointerPicture::A, 16)), DrawnPointerImage(PointerPicture::A, 16)},
-          {QString::fromLatin1(PointerFile(PointerPicture::B, 32)), DrawnPointerImage(PointerPicture::B, 32)},
-          {QString::fromLatin1(PointerFile(PointerPicture::B, 16)), DrawnPointerImage(PointerPicture::B, 16)}};
+  QList<ShippedPicture> pictures;
+  for (int size : {32, 64}) pictures.push_back({QString::fromLatin1(WindowIconFile(size)), DrawnWindowIconImage(size)});
+  for (PointerPicture p : {PointerPicture::A, PointerPicture::B})
+    for (int size : {32, 16, 64}) pictures.push_back({QString::fromLatin1(PointerFile(p, size)), DrawnPointerImage(p, size)});
+  return pictures;
 }
 
 QImage ShippedPictureImage(const char* file) {
   return QImage(QStringLiteral(":/pictures/") + QString::fromLatin1(file), "PNG");
 }
 
-QImage WindowIconImage() {
+QImage WindowIconImage(int size) {
   // Images only: pixmaps must not outlive the application object.
-  static const QImage icon = ShippedPictureImage(kWindowIconFile);
-  return icon;
+  static const QImage icon = ShippedPictureImage(WindowIconFile(32));
+  static const QImage twice = ShippedPictureImage(WindowIconFile(64));
+  return size == 32 ? icon : size == 64 ? twice : QImage();
 }
 
-QPixmap WindowIconPicture() { return QPixmap::fromImage(WindowIconImage()); }
+QPixmap WindowIconPicture(qreal devicePixelRatio) {
+  if (devicePixelRatio <= 1) return QPixmap::fromImage(WindowIconImage(32));
+  QPixmap picture = QPixmap::fromImage(WindowIconImage(64));
+  picture.setDevicePixelRatio(2);
+  return picture;
+}
+
+QCursor MakePointer(PointerPicture picture, qreal devicePixelRatio) {
+  const QPoint hot = PointerHotSpot(picture);
+  if (devicePixelRatio <= 1) return QCursor(QPixmap::fromImage(PointerImage(picture, 32)), hot.x(), hot.y());
+  QPixmap twice = QPixmap::fromImage(PointerImage(picture, 64));
+  twice.setDevicePixelRatio(2);
+  // The X server takes the hot spot in the drawing's own pixels (measured: 16,16 pointed at a quarter of
+  // the 64-pixel drawing of B, not its centre).
+  return QCursor(twice, 2 * hot.x(), 2 * hot.y());
+}
 
 namespace {
 
@@ -298,11 +315,11 @@ SharedPictures& Shared() {
   static SharedPictures* pictures = nullptr;
   if (!pictures) {
     pictures = new SharedPictures;
-    pictures->icon = QIcon(WindowIconPicture());
-    for (PointerPicture p : {PointerPicture::A, PointerPicture::B}) {
-      const QPoint hot = PointerHotSpot(p);
-      pictures->pointers[int(p)] = QCursor(QPixmap::fromImage(PointerImage(p, 32)), hot.x(), hot.y());
-    }
+    // Both drawings in one icon: Qt takes the 64 for a 32-pixel icon on a screen of twice the pixels.
+    pictures->icon.addPixmap(QPixmap::fromImage(WindowIconImage(32)));
+    pictures->icon.addPixmap(QPixmap::fromImage(WindowIconImage(64)));
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    for (PointerPicture p : {PointerPicture::A, PointerPicture::B}) pictures->pointers[int(p)] = MakePointer(p, ratio);
     qAddPostRoutine([] {
       delete pictures;
       pictures = nullptr;
@@ -316,11 +333,12 @@ SharedPictures& Shared() {
 QIcon WindowIcon() { return Shared().icon; }
 
 QImage PointerImage(PointerPicture picture, int size) {
-  static const std::array<QImage, 4> images{
+  static const std::array<QImage, 6> images{
       ShippedPictureImage(PointerFile(PointerPicture::A, 32)), ShippedPictureImage(PointerFile(PointerPicture::A, 16)),
-      ShippedPictureImage(PointerFile(PointerPicture::B, 32)), ShippedPictureImage(PointerFile(PointerPicture::B, 16))};
-  const int slot = (picture == PointerPicture::A ? 0 : 2) + (size == 16 ? 1 : 0);
-  return size == 32 || size == 16 ? images[slot] : QImage();
+      ShippedPictureImage(PointerFile(PointerPicture::A, 64)), ShippedPictureImage(PointerFile(PointerPicture::B, 32)),
+      ShippedPictureImage(PointerFile(PointerPicture::B, 16)), ShippedPictureImage(PointerFile(PointerPicture::B, 64))};
+  const int slot = (picture == PointerPicture::A ? 0 : 3) + (size == 16 ? 1 : size == 64 ? 2 : 0);
+  return size == 32 || size == 16 || size == 64 ? images[slot] : QImage();
 }
 
 QIcon PointerIcon(PointerPicture picture) {

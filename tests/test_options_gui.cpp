@@ -9,53 +9,16 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "options/qt/OptionsWindow.h"
+#include "tests/OptionsOnScreen.h"
 #include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
 namespace {
-
-// The program's windows with the Options window on screen; the main window's logic stays on the
-// scripted platform. Showing a window activates nothing here.
-class OptionsOnScreen : public ScriptedWindows {
- public:
-  std::unique_ptr<OptionsWindow> window;
-
-  OptionsOnScreen() {
-    activateOnShow = false;
-    window = std::make_unique<OptionsWindow>(globals, platform, *this);
-    // Form_Load centres the food sample; its preview ends at its first look at the flag.
-    platform.Next([this] { globals.StopPreview = true; });
-    window->logic().Form_Load();
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  Options& logic() { return window->logic(); }
-  template <typename T = QWidget>
-  T* Control(const char* name) {
-    T* control = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-
-  Options& OptionsForm() override { return window->logic(); }
-  bool IsLoaded(FormId form) const override {
-    return form == FormId::Options || ScriptedWindows::IsLoaded(form);
-  }
-  void Show(FormId form) override {
-    ScriptedWindows::Show(form);
-    if (form == FormId::Options) window->show();
-  }
-  void Hide(FormId form) override {
-    ScriptedWindows::Hide(form);
-    if (form == FormId::Options) window->hide();
-  }
-};
 
 constexpr double kTwipsPerPixel = 15;  // 96 DPI, as the offscreen screen has
 
@@ -215,15 +178,108 @@ TEST(OptionsWindowKeys, EnterPressesBackWhereverTheFocusIsAndEscDoesNothing) {
   }
 }
 
-TEST(OptionsWindowKeys, TabVisitsFoodSliderSpeedSliderAndBack) {
+TEST(OptionsWindowKeys, TabVisitsTheOldControlsFirstThenTheSizeEditors) {
   OptionsOnScreen screen;
   EXPECT_EQ(QApplication::focusWidget(), screen.Control("FoodSlider"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  for (const char* next : {"SpeedSlider", "BackButton", "ChunkSizeFrame", "FoodSizeFrame", "FoodSlider"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen.Control(next)) << next;
+  }
+  // A press to drag leaves the focus where it was, as before the editors took keys.
+  screen.Control("SpeedSlider")->setFocus();
+  Drag(screen.Control("ChunkSizeFrame"), 1020);
   EXPECT_EQ(QApplication::focusWidget(), screen.Control("SpeedSlider"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), screen.Control("BackButton"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), screen.Control("FoodSlider"));
+}
+
+// All a player sees change when a size is edited: the sample, the preview segment, the tick length and
+// the speed slider the rule may move.
+struct AfterEditing {
+  TwipRect sample, preview;
+  int32_t tickDelay, speed;
+  bool operator==(const AfterEditing&) const = default;
+};
+void PrintTo(const AfterEditing& a, std::ostream* os) {
+  *os << "sample " << a.sample.left << "," << a.sample.top << " " << a.sample.width << "x" << a.sample.height
+      << ", preview " << a.preview.left << "," << a.preview.top << " " << a.preview.width << ", tick "
+      << a.tickDelay << ", speed " << a.speed;
+}
+AfterEditing Seen(OptionsOnScreen& screen, bool chunk) {
+  Options& o = screen.logic();
+  return {chunk ? o.Snake[0].Rect() : o.Food.Rect(), o.Snake[1].Rect(), screen.globals.TickDelay,
+          o.SpeedSlider.Value()};
+}
+
+struct SizeKeyCase {
+  const char* frame;
+  int32_t sizeBefore;
+  Qt::Key key;
+  int32_t sizeAfter;
+};
+
+// A size key is a drag of the same size: one window is edited by key, its twin by the mouse to the size
+// the key gave, and the two must look the same in everything the size touches.
+TEST(OptionsWindowKeys, SizeKeysChangeTheSizesExactlyAsADragOfTheSameSize) {
+  const SizeKeyCase cases[] = {
+      {"ChunkSizeFrame", 735, Qt::Key_Right, 750},  {"ChunkSizeFrame", 735, Qt::Key_Up, 750},
+      {"ChunkSizeFrame", 735, Qt::Key_Left, 720},   {"ChunkSizeFrame", 735, Qt::Key_Down, 720},
+      {"ChunkSizeFrame", 735, Qt::Key_PageUp, 885}, {"ChunkSizeFrame", 735, Qt::Key_PageDown, 585},
+      {"ChunkSizeFrame", 735, Qt::Key_Home, 1},     {"ChunkSizeFrame", 735, Qt::Key_End, 1999},
+      {"ChunkSizeFrame", 10, Qt::Key_PageDown, 1},  {"ChunkSizeFrame", 1990, Qt::Key_PageUp, 1999},
+      {"ChunkSizeFrame", 40, Qt::Key_End, 1999},  // 1999 twips at speed 26: the rule moves the slider
+      {"FoodSizeFrame", 255, Qt::Key_Up, 270},      {"FoodSizeFrame", 255, Qt::Key_Left, 240},
+      {"FoodSizeFrame", 255, Qt::Key_PageUp, 405},  {"FoodSizeFrame", 266, Qt::Key_PageDown, 116},
+      {"FoodSizeFrame", 10, Qt::Key_Down, 6},       {"FoodSizeFrame", 255, Qt::Key_Home, 6},
+      {"FoodSizeFrame", 255, Qt::Key_End, 1999},
+  };
+  for (const SizeKeyCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.frame << " from " << c.sizeBefore << ", key " << c.key);
+    const bool chunk = std::string(c.frame) == "ChunkSizeFrame";
+    OptionsOnScreen keyed, dragged;
+    for (OptionsOnScreen* screen : {&keyed, &dragged}) {
+      Options& o = screen->logic();
+      if (chunk) o.DragChunkSizeTo(c.sizeBefore);
+      else o.DragFoodSizeTo(c.sizeBefore);
+      ASSERT_EQ((chunk ? o.Snake[0] : o.Food).Width(), float(c.sizeBefore));
+    }
+    QWidget* frame = keyed.Control(c.frame);
+    frame->setFocus();
+    QTest::keyClick(frame, c.key);
+    Options& d = dragged.logic();
+    Drag(dragged.Control(c.frame), double(chunk ? d.Snake[0].Left() : d.Food.Left()) + c.sizeAfter);
+    EXPECT_EQ((chunk ? keyed.logic().Snake[0] : keyed.logic().Food).Width(), float(c.sizeAfter));
+    EXPECT_EQ(Seen(keyed, chunk), Seen(dragged, chunk));
+    EXPECT_FALSE(keyed.logic().DraggingChunk || keyed.logic().DraggingFood) << "a key leaves no drag behind";
+  }
+}
+
+TEST(OptionsWindowKeys, KeyedSizesGoToTheNextGameOnBack) {
+  OptionsOnScreen screen;
+  screen.globals.OptionsOpen = true;
+  QWidget* chunk = screen.Control("ChunkSizeFrame");
+  chunk->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(chunk, Qt::Key_PageDown);  // 735 - 450
+  QWidget* food = screen.Control("FoodSizeFrame");
+  food->setFocus();
+  QTest::keyClick(food, Qt::Key_Right);
+  QTest::keyClick(food, Qt::Key_Return);
+  EXPECT_FALSE(screen.globals.OptionsOpen);
+  EXPECT_EQ(screen.globals.StepSize, 285);
+  EXPECT_EQ(screen.game->Snake[0].Width(), 285);
+  EXPECT_EQ(screen.game->Food[0].Width(), 270);
+}
+
+TEST(OptionsWindowKeys, KeysDuringAMouseDragMoveTheSizeAndLeaveTheDragOn) {
+  OptionsOnScreen screen;
+  Options& o = screen.logic();
+  QWidget* frame = screen.Control("ChunkSizeFrame");
+  QTest::mousePress(frame, Qt::LeftButton, {}, Pixel(600, 600));
+  QTest::keyClick(frame, Qt::Key_Right);
+  EXPECT_EQ(o.Snake[0].Width(), 750);
+  EXPECT_TRUE(o.DraggingChunk);
+  QTest::mouseMove(frame, Pixel(1020, 600));
+  EXPECT_EQ(o.Snake[0].Width(), 660);
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, Pixel(1020, 600));
+  EXPECT_FALSE(o.DraggingChunk);
 }
 
 TEST(OptionsWindowFrame, HasNoCloseButtonAndRefusesToClose) {

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <iostream>
+#include <utility>
 
 #include "scores/qt/HighScoresWindow.h"
 #include "shell/AboutWindow.h"
@@ -329,10 +331,13 @@ TEST_P(PictureDepth, HasItsSizeAndColourTableAndUsesOnlyThatTable) {
 INSTANTIATE_TEST_SUITE_P(
     , PictureDepth,
     ::testing::Values(Picture{"WindowIcon", [] { return WindowIconImage(); }, 32, 256},
+                      Picture{"WindowIcon64", [] { return WindowIconImage(64); }, 64, 256},
                       Picture{"PointerA32", [] { return PointerImage(PointerPicture::A, 32); }, 32, 16},
                       Picture{"PointerA16", [] { return PointerImage(PointerPicture::A, 16); }, 16, 16},
+                      Picture{"PointerA64", [] { return PointerImage(PointerPicture::A, 64); }, 64, 16},
                       Picture{"PointerB32", [] { return PointerImage(PointerPicture::B, 32); }, 32, 16},
-                      Picture{"PointerB16", [] { return PointerImage(PointerPicture::B, 16); }, 16, 16}),
+                      Picture{"PointerB16", [] { return PointerImage(PointerPicture::B, 16); }, 16, 16},
+                      Picture{"PointerB64", [] { return PointerImage(PointerPicture::B, 64); }, 64, 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
 int DistinctIndices(const QImage& image) {
@@ -344,7 +349,7 @@ int DistinctIndices(const QImage& image) {
 
 TEST(Pictures, IconNeedsMoreThanSixteenColoursAndMatchesItsLargeRendering) {
   EXPECT_GT(DistinctIndices(WindowIconImage()), 16);
-  EXPECT_EQ(WindowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  EXPECT_EQ(WindowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
   EXPECT_EQ(WindowIconPicture().size(), QSize(32, 32));
 
   const QImage large = LargeIconImage(256);
@@ -365,7 +370,7 @@ TEST(Pictures, IconNeedsMoreThanSixteenColoursAndMatchesItsLargeRendering) {
 // pixel and entry for entry of the colour table, and what the windows use.
 TEST(Pictures, ShippedPicturesAreExactlyWhatTheDrawingMakes) {
   const QList<ShippedPicture> drawn = DrawShippedPictures();
-  ASSERT_EQ(drawn.size(), 5);
+  ASSERT_EQ(drawn.size(), 8);
   for (const ShippedPicture& picture : drawn) {
     const QImage shipped(QStringLiteral(":/pictures/") + picture.file);
     ASSERT_FALSE(shipped.isNull()) << picture.file.toStdString();
@@ -373,21 +378,44 @@ TEST(Pictures, ShippedPicturesAreExactlyWhatTheDrawingMakes) {
     EXPECT_EQ(shipped.colorTable(), picture.image.colorTable()) << picture.file.toStdString();
     EXPECT_TRUE(shipped == picture.image) << picture.file.toStdString();
   }
-  EXPECT_TRUE(WindowIconImage() == DrawnWindowIconImage());
+  for (int size : {32, 64}) EXPECT_TRUE(WindowIconImage(size) == DrawnWindowIconImage(size)) << size;
   for (PointerPicture p : {PointerPicture::A, PointerPicture::B})
-    for (int size : {32, 16}) EXPECT_TRUE(PointerImage(p, size) == DrawnPointerImage(p, size)) << size;
+    for (int size : {32, 16, 64}) EXPECT_TRUE(PointerImage(p, size) == DrawnPointerImage(p, size)) << size;
 }
 
 TEST(Pictures, PointersAreTwoDifferentPicturesEachWithBothSizes) {
-  for (int size : {32, 16})
-    EXPECT_NE(PointerImage(PointerPicture::A, size), PointerImage(PointerPicture::B, size)) << size;
   for (PointerPicture p : {PointerPicture::A, PointerPicture::B}) {
     const QList<QSize> sizes = PointerIcon(p).availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)) && sizes.size() == 2);
   }
+  for (int size : {32, 16, 64})
+    EXPECT_NE(PointerImage(PointerPicture::A, size), PointerImage(PointerPicture::B, size)) << size;
   EXPECT_EQ(PointerA().shape(), Qt::BitmapCursor);
   EXPECT_EQ(PointerA().hotSpot(), PointerHotSpot(PointerPicture::A));
   EXPECT_EQ(PointerB().hotSpot(), PointerHotSpot(PointerPicture::B));
+}
+
+// Twice the pixels (QT_SCALE_FACTOR=2, a test of its own) and once: the icon in the About window, the
+// window icon and the pointers are the drawing made for the screen's pixels, never a stretched one.
+TEST(ScreenPixels, IconAndPointersAreDrawnForTheScreensPixelRatio) {
+  const qreal ratio = qApp->devicePixelRatio();
+  const int drawn = ratio > 1 ? 64 : 32;
+  std::cout << "device pixel ratio " << ratio << "\n";
+  const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
+
+  AboutWindow about;
+  const QPixmap shown = about.picIcon->pixmap();
+  EXPECT_EQ(shown.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
+  EXPECT_EQ(argb(shown.toImage()), argb(WindowIconImage(drawn)));
+  EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(32, 32));
+
+  EXPECT_EQ(argb(WindowIcon().pixmap(QSize(32, 32), ratio).toImage()), argb(WindowIconImage(drawn)));
+
+  for (const auto& [pointer, picture] : {std::pair{PointerA(), PointerPicture::A}, {PointerB(), PointerPicture::B}}) {
+    EXPECT_EQ(argb(pointer.pixmap().toImage()), argb(PointerImage(picture, drawn)));
+    EXPECT_EQ(pointer.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(pointer.hotSpot(), PointerHotSpot(picture) * (drawn / 32));
+  }
 }
 
 }  // namespace

@@ -1,101 +1,34 @@
 #include "options/qt/OptionsWindow.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeySequence>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleFactory>
-#include <functional>
 
 #include "engine/Numbers.h"
+#include "options/qt/OptionsFrame.h"
 #include "shell/Forms.h"
 #include "shell/Icons.h"
-#include "shell/ShapeView.h"
 #include "shell/Twips.h"
 
 namespace snake {
 
 namespace {
 
-constexpr int32_t kBackColor = Rgb(255, 255, 0);
 constexpr int32_t kBackButtonColor = Rgb(255, 128, 0);
 
 }  // namespace
-
-// A captioned frame that paints the shapes placed in it, over its own border, and reports the mouse
-// in twips from its top-left corner.
-class OptionsFrame : public ShapeView {
- public:
-  using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
-
-  OptionsFrame(const QString& caption, QWidget* parent) : ShapeView(parent), caption_(caption) {
-    FillBackground(this, kBackColor);
-  }
-
-  void OnMouse(MouseHandler down, MouseHandler move, MouseHandler up) {
-    down_ = std::move(down), move_ = std::move(move), up_ = std::move(up);
-    setMouseTracking(true);  // moves without a button reach the handler too
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    {
-      QPainter painter(this);
-      const QFontMetrics metrics(font());
-      // The etched border of a group box, its top line through the middle of the caption.
-      const QRect box = rect().adjusted(0, metrics.height() / 2, -1, -1);
-      painter.setPen(QColor(128, 128, 128));
-      painter.drawRect(box.adjusted(0, 0, -1, -1));
-      painter.setPen(Qt::white);
-      painter.drawRect(box.adjusted(1, 1, 0, 0));
-      if (!caption_.isEmpty()) {
-        const QRect text(7, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
-        painter.fillRect(text, palette().color(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(text, Qt::AlignCenter, caption_);
-      }
-    }
-    ShapeView::paintEvent(event);
-  }
-
-  void mousePressEvent(QMouseEvent* event) override {
-    if (!down_) return ShapeView::mousePressEvent(event);
-    Report(down_, event, event->button());
-  }
-  void mouseMoveEvent(QMouseEvent* event) override {
-    if (!move_) return ShapeView::mouseMoveEvent(event);
-    Report(move_, event, event->buttons());
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (!up_) return ShapeView::mouseReleaseEvent(event);
-    Report(up_, event, event->button());
-  }
-
- private:
-  void Report(const MouseHandler& handler, QMouseEvent* event, Qt::MouseButtons buttons) {
-    const QPointF at = event->position();
-    handler(ButtonCode(buttons), ShiftCode(event->modifiers()), ToSingle(at.x() * TwipsPerPixelX(this)),
-            ToSingle(at.y() * TwipsPerPixelY(this)));
-    event->accept();
-  }
-
-  QString caption_;
-  MouseHandler down_, move_, up_;
-};
 
 OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& windows, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Options"));
   setWindowTitle(QStringLiteral("Options"));
   setWindowIcon(WindowIcon());
-  FillBackground(this, kBackColor);
+  FillBackground(this, kOptionsBackColor);
   setFixedSize(PixelsX(this, 7935), PixelsY(this, 7245));
   // The layout was drawn for a small 8-point face: "Amount of food" must fit its narrow frame.
   QFont face = font();
@@ -139,6 +72,7 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   PlaceInTwips(backButton_, 6840, 6600, 855, 495);
   QPalette buttonColours = backButton_->palette();
   buttonColours.setColor(QPalette::Button, LongColor(kBackButtonColor));
+  buttonColours.setColor(QPalette::ButtonText, Qt::black);
   backButton_->setPalette(buttonColours);
   // The desktop's style shades a button's colour into a pale gradient; the plain style paints the face
   // in the colour itself.
@@ -154,8 +88,14 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
     connect(enter, &QShortcut::activated, backButton_, &QPushButton::click);
   }
 
+  foodSlider_->setAccessibleName(foodCounterFrame_->caption());
+  speedSlider_->setAccessibleName(speedFrame_->caption());
+
+  // The size editors come after the old controls, so the old order and first focus stay.
   setTabOrder(foodSlider_, speedSlider_);
   setTabOrder(speedSlider_, backButton_);
+  setTabOrder(backButton_, chunkSizeFrame_);
+  setTabOrder(chunkSizeFrame_, foodSizeFrame_);
   foodSlider_->setFocus();
 
   logic_ = std::make_unique<Options>(globals, platform, windows, *this);
@@ -169,6 +109,14 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
       [&logic](int16_t b, int16_t s, float x, float y) { logic.FoodSizeFrame_MouseDown(b, s, x, y); },
       [&logic](int16_t b, int16_t s, float x, float y) { logic.FoodSizeFrame_MouseMove(b, s, x, y); },
       [&logic](int16_t b, int16_t s, float x, float y) { logic.FoodSizeFrame_MouseUp(b, s, x, y); });
+  chunkSizeFrame_->EditSize({[&logic](int16_t key, int16_t shift) { logic.ChunkSizeFrame_KeyDown(key, shift); },
+                             [&logic] { return ToLong(logic.Snake[0].Width()); },
+                             [&logic](int32_t size) { logic.DragChunkSizeTo(size); }, Options::kChunkSizeLeast,
+                             Options::kChunkSizeMost, Options::kSizeKeyStep});
+  foodSizeFrame_->EditSize({[&logic](int16_t key, int16_t shift) { logic.FoodSizeFrame_KeyDown(key, shift); },
+                            [&logic] { return ToLong(logic.Food.Width()); },
+                            [&logic](int32_t size) { logic.DragFoodSizeTo(size); }, Options::kFoodSizeLeast,
+                            Options::kFoodSizeMost, Options::kSizeKeyStep});
 
   // Each on-screen slider and its value move together; a value the game writes moves the control
   // without coming back as the player's change.

@@ -1,5 +1,7 @@
 #include "scores/qt/HighScoresWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
@@ -37,11 +39,20 @@ void FitTenRows(QListWidget* list) {
   list->clear();
 }
 
+// A plain widget is a "filler" to a screen reader: the window is a window with its caption.
+QAccessibleInterface* HighScoresAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("snake::HighScoresWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 HighScoresWindow::HighScoresWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  static const bool factory = (QAccessible::installFactory(&HighScoresAccessible), true);
+  (void)factory;
   setObjectName(QStringLiteral("HighScores"));
   setWindowTitle(QStringLiteral("High Scores"));
   setWindowIcon(WindowIcon());
@@ -54,6 +65,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   BackButton->setObjectName(QStringLiteral("BackButton"));
   BackButton->setAutoDefault(false);
   BackButton->setDefault(false);
+  DrawDottedFocus(BackButton);
   PlaceInTwips(BackButton, 3240, 2760, 1215, 375);
   connect(BackButton, &QPushButton::clicked, this, &HighScoresWindow::BackButton_Click);
 
@@ -70,10 +82,13 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   PlaceInTwips(NamesBox, 240, 480, 3135, 1980);
   ScoresBox = new QListWidget(this);
   ScoresBox->setObjectName(QStringLiteral("ScoresBox"));
+  NamesBox->setAccessibleName(QStringLiteral("Names"));
+  ScoresBox->setAccessibleName(QStringLiteral("Scores"));
   PlaceInTwips(ScoresBox, 3360, 480, 975, 1980);
   for (QListWidget* list : {NamesBox, ScoresBox}) {
     QPalette listPalette = list->palette();
     listPalette.setColor(QPalette::Base, LongColor(Rgb(192, 255, 255)));
+    listPalette.setColor(QPalette::Text, Qt::black);
     list->setPalette(listPalette);
     list->setSortingEnabled(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,8 +107,14 @@ void HighScoresWindow::Fill(const HighScoreArray& table) {
   NamesBox->clear();
   ScoresBox->clear();
   for (int p = 1; p <= 10; ++p) {
-    NamesBox->addItem(QString::fromStdString(table[p].Name));
-    ScoresBox->addItem(QString::fromStdString(DecimalText(table[p].Score)));
+    const QString name = QString::fromStdString(table[p].Name);
+    const QString score = QString::fromStdString(DecimalText(table[p].Score));
+    NamesBox->addItem(name);
+    ScoresBox->addItem(score);
+    // Two lists side by side: a screen reader in either hears the whole row, rank, name and score.
+    const QString row = QStringLiteral("%1. %2, score %3").arg(p).arg(name, score);
+    NamesBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
+    ScoresBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
   }
 }
 

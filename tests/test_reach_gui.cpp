@@ -1,0 +1,354 @@
+// Every player: the text on the fixed backgrounds read under a dark desktop palette, and the windows and
+// controls as assistive technology finds them through Qt's accessibility.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "options/qt/OptionsWindow.h"
+#include "scores/qt/HighScoresWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/GameWindow.h"
+#include "tests/OptionsOnScreen.h"
+
+namespace snake::testing {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------
+// Contrast
+
+double Luminance(const QColor& c) {
+  const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The WCAG contrast ratio, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ink of a patch of text as painted: its background is the patch's commonest colour, its text the
+// colour that stands out most from that background in at least a few pixels (a stray pixel of an
+// edge is no text).
+struct Ink {
+  QColor background, text;
+  double contrast = 1;
+};
+
+Ink InkOf(const QImage& shot, const QRect& patch) {
+  std::map<QRgb, int> counts;
+  const QRect area = patch.intersected(shot.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y) | 0xFF000000u];
+  Ink ink;
+  if (counts.empty()) return ink;
+  ink.background = QColor::fromRgb(
+      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+  ink.text = ink.background;
+  for (const auto& [colour, n] : counts) {
+    const double c = Contrast(QColor::fromRgb(colour), ink.background);
+    if (n >= 3 && c > ink.contrast) ink.contrast = c, ink.text = QColor::fromRgb(colour);
+  }
+  return ink;
+}
+
+// A dark desktop theme's palette: light text on dark grey, as qt6ct's "darker" or Adwaita dark give.
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(45, 45, 45), base(30, 30, 30), text(238, 238, 236);
+  for (const auto& [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+           {QPalette::Window, window}, {QPalette::WindowText, text}, {QPalette::Base, base},
+           {QPalette::AlternateBase, window}, {QPalette::Text, text}, {QPalette::Button, QColor(60, 60, 60)},
+           {QPalette::ButtonText, text}, {QPalette::BrightText, Qt::white}, {QPalette::Highlight, QColor(21, 83, 158)},
+           {QPalette::HighlightedText, Qt::white}, {QPalette::ToolTipBase, window}, {QPalette::ToolTipText, text},
+           {QPalette::PlaceholderText, QColor(150, 150, 150)}, {QPalette::Light, QColor(90, 90, 90)},
+           {QPalette::Midlight, QColor(75, 75, 75)}, {QPalette::Mid, QColor(40, 40, 40)},
+           {QPalette::Dark, QColor(25, 25, 25)}, {QPalette::Shadow, Qt::black}})
+    p.setColor(role, colour);
+  return p;
+}
+
+// The application under a dark desktop palette for as long as it lives; windows are made inside.
+struct DarkDesktop {
+  QPalette before = QApplication::palette();
+  DarkDesktop() { QApplication::setPalette(DarkPalette()); }
+  ~DarkDesktop() { QApplication::setPalette(before); }
+};
+
+struct TextPatch {
+  std::string what;
+  QRect patch;  // in the window's picture
+};
+
+// The patch of a control's own text: its rectangle in the window.
+TextPatch Patch(const std::string& what, const QWidget* window, const QWidget* control, QRect inside = {}) {
+  if (inside.isNull()) inside = control->rect();
+  return {what, QRect(control->mapTo(window, inside.topLeft()), inside.size())};
+}
+
+void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// Each text on a fixed background keeps the old desktop's black whatever the desktop palette, and
+// reads at 4.5:1 or more; the About window's own colours (black on dark red) measure 3.2:1 there.
+void ExpectReadable(QWidget* window, const std::vector<TextPatch>& patches, double least = 4.5) {
+  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (const TextPatch& p : patches) {
+    const Ink ink = InkOf(shot, p.patch);
+    std::cout << "  " << window->objectName().toStdString() << ' ' << p.what << ": " << ink.text.name().toStdString()
+              << " on " << ink.background.name().toStdString() << ", " << std::round(ink.contrast * 100) / 100
+              << ":1\n";
+    // Small smoothed letters may peak a shade above pure black.
+    EXPECT_LT(Contrast(ink.text, Qt::black), 1.5) << p.what << " is painted in " << ink.text.name().toStdString();
+    EXPECT_GE(ink.contrast, least) << p.what;
+  }
+}
+
+TEST(DarkDesktopPalette, MainWindowScoreLineIsBlackOnTheGreenField) {
+  DarkDesktop dark;
+  ScriptedWindows windows;
+  GameWindow window(windows.globals, windows.platform, windows);
+  ShowActive(&window);
+  window.SetScoreCaption("Score: 1234");
+  ExpectReadable(&window, {Patch("score line", &window, window.scoreLabel())});
+}
+
+TEST(DarkDesktopPalette, OptionsCaptionsAndBackAreBlackOnTheirFixedColours) {
+  DarkDesktop dark;
+  OptionsOnScreen screen;
+  QWidget* w = screen.window.get();
+  std::vector<TextPatch> patches;
+  for (const char* name : {"ChunkSizeFrame", "FoodSizeFrame", "SpeedFrame", "FoodCounterFrame"}) {
+    QWidget* frame = screen.Control(name);
+    const QFontMetrics metrics(frame->font());
+    patches.push_back(Patch(std::string(name) + " caption", w, frame, QRect(8, 1, 40, metrics.height() - 2)));
+  }
+  QWidget* back = screen.Control("BackButton");
+  patches.push_back(Patch("Back", w, back, back->rect().adjusted(4, 4, -4, -4)));
+  ExpectReadable(w, patches);
+}
+
+TEST(DarkDesktopPalette, HighScoresLabelsAndRowsAreBlackOnCyan) {
+  DarkDesktop dark;
+  HighScoresWindow window;
+  HighScoreArray table{};
+  for (int p = 1; p <= 10; ++p) table[p] = {"Quorl", 1000 - p, p};
+  window.Fill(table);
+  ShowActive(&window);
+  std::vector<TextPatch> patches{Patch("Name:", &window, window.Label1), Patch("Score:", &window, window.Label2)};
+  for (QListWidget* list : {window.NamesBox, window.ScoresBox})
+    for (int row : {0, 9}) {
+      const QRect r = list->visualItemRect(list->item(row));
+      patches.push_back({list->objectName().toStdString() + " row " + std::to_string(row + 1),
+                         QRect(list->viewport()->mapTo(&window, r.topLeft()), r.size())});
+    }
+  ExpectReadable(&window, patches);
+}
+
+TEST(DarkDesktopPalette, AboutTextKeepsItsBlackOnDarkRed) {
+  DarkDesktop dark;
+  AboutWindow window;
+  ShowActive(&window);
+  std::vector<TextPatch> patches;
+  for (QLabel* label : {window.Coilquest, window.lblVersion, window.lblDescription, window.lblDisclaimer})
+    patches.push_back(Patch(label->objectName().toStdString(), &window, label));
+  ExpectReadable(&window, patches, 3.2);
+}
+
+
+// ---------------------------------------------------------------------------------------------------
+// Focus shown
+
+// Each focusable control looks different with the focus on it: when the window opens on it, and when
+// Tab brings the focus round to it.
+void ExpectFocusShown(QWidget* window, const std::vector<QWidget*>& tabOrder) {
+  ASSERT_EQ(QApplication::focusWidget(), tabOrder.front());
+  const auto shot = [&] { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto look = [&](const QImage& s, QWidget* control) {
+    return s.copy(QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-2, -2, 2, 2));
+  };
+  std::vector<QImage> focused{shot()};  // the focus on tabOrder[i]
+  for (size_t i = 1; i <= tabOrder.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tabOrder[i % tabOrder.size()]);
+    focused.push_back(shot());
+  }
+  for (size_t i = 0; i < tabOrder.size(); ++i) {
+    QWidget* control = tabOrder[i];
+    const QImage away = look(focused[(i + 1) % tabOrder.size()], control);
+    EXPECT_NE(look(focused[i], control), away) << control->objectName().toStdString() << " as the window opens";
+    if (i == 0) {
+      EXPECT_NE(look(focused.back(), control), away) << control->objectName().toStdString() << " by Tab";
+    }
+  }
+}
+
+TEST(FocusShown, OnEveryFocusableControlOfOptions) {
+  OptionsOnScreen screen;
+  ExpectFocusShown(screen.window.get(), {screen.Control("FoodSlider"), screen.Control("SpeedSlider"),
+                                         screen.Control("BackButton"), screen.Control("ChunkSizeFrame"),
+                                         screen.Control("FoodSizeFrame")});
+}
+
+TEST(FocusShown, OnEveryFocusableControlOfHighScores) {
+  HighScoresWindow window;
+  HighScoreArray table{};
+  for (int p = 1; p <= 10; ++p) table[p] = {"Quorl", 0, p};
+  window.Fill(table);
+  ShowActive(&window);
+  ExpectFocusShown(&window, {window.BackButton, window.NamesBox, window.ScoresBox});
+}
+
+TEST(FocusShown, OnAboutsOkButton) {
+  AboutWindow window;
+  ShowActive(&window);
+  const QImage focused = window.grab().toImage();
+  window.cmdOK->clearFocus();
+  EXPECT_NE(window.grab().toImage(), focused);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Accessibility, as Qt hands it to AT-SPI
+
+QAccessibleInterface* Accessible(QObject* object) {
+  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+  EXPECT_NE(found, nullptr) << object->objectName().toStdString();
+  return found;
+}
+
+// Every focusable control under a window's interface, with its name as a screen reader reads it. The
+// rows of a list are read by their text and described whole (below).
+void ExpectEveryFocusableControlNamed(QAccessibleInterface* window, int* seen) {
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (!child) continue;
+    if (child->state().focusable && child->object() && child->object()->isWidgetType()) {
+      ++*seen;
+      EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty())
+          << "an unnamed focusable " << child->role() << " in " << window->text(QAccessible::Name).toStdString();
+    }
+    ExpectEveryFocusableControlNamed(child, seen);
+  }
+}
+
+struct WindowSeen {
+  QAccessible::Role role;
+  QString name;
+  int focusables;
+};
+
+void ExpectWindow(QWidget* window, const WindowSeen& expected) {
+  QAccessibleInterface* w = Accessible(window);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->role(), expected.role) << expected.name.toStdString();
+  EXPECT_EQ(w->text(QAccessible::Name), expected.name);
+  int focusables = 0;
+  ExpectEveryFocusableControlNamed(w, &focusables);
+  EXPECT_EQ(focusables, expected.focusables) << expected.name.toStdString();
+}
+
+TEST(Accessibility, EachWindowIsAWindowOrDialogWithItsCaptionAndNamedControls) {
+  ScriptedWindows windows;
+  GameWindow game(windows.globals, windows.platform, windows);
+  ExpectWindow(&game, {QAccessible::Window, "Snake", 0});
+  OptionsOnScreen options;
+  ExpectWindow(options.window.get(), {QAccessible::Dialog, "Options", 5});
+  HighScoresWindow scores;
+  ExpectWindow(&scores, {QAccessible::Window, "High Scores", 3});
+  AboutWindow about;
+  ExpectWindow(&about, {QAccessible::Dialog, "About Coilquest", 1});
+}
+
+struct ValueSeen {
+  const char* control;
+  QString name;
+  QAccessible::Role role;
+  int value, least, most, step;
+};
+
+TEST(Accessibility, SlidersAndSizeEditorsAreNamedAfterTheirFramesWithValueRangeAndStep) {
+  OptionsOnScreen screen;
+  const ValueSeen cases[] = {
+      {"ChunkSizeFrame", "Chunk Size", QAccessible::Slider, 735, 1, 1999, 15},
+      {"FoodSizeFrame", "Food Size", QAccessible::Slider, 255, 6, 1999, 15},
+      {"SpeedSlider", "Speed", QAccessible::Slider, 26, 1, 200, 1},
+      {"FoodSlider", "Amount of food", QAccessible::Slider, 1, 1, 20, 1},
+  };
+  for (const ValueSeen& c : cases) {
+    SCOPED_TRACE(c.control);
+    QAccessibleInterface* control = Accessible(screen.Control(c.control));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->text(QAccessible::Name), c.name);
+    EXPECT_EQ(control->role(), c.role);
+    EXPECT_TRUE(control->state().focusable);
+    QAccessibleValueInterface* value = control->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), c.value);
+    EXPECT_EQ(value->minimumValue().toInt(), c.least);
+    EXPECT_EQ(value->maximumValue().toInt(), c.most);
+    EXPECT_EQ(value->minimumStepSize().toInt(), c.step);
+  }
+}
+
+TEST(Accessibility, ASizeSetThroughItsValueIsADragOfThatSize) {
+  OptionsOnScreen screen;
+  Options& o = screen.logic();
+  QAccessibleValueInterface* chunk = Accessible(screen.Control("ChunkSizeFrame"))->valueInterface();
+  QAccessibleValueInterface* food = Accessible(screen.Control("FoodSizeFrame"))->valueInterface();
+  ASSERT_TRUE(chunk && food);
+  chunk->setCurrentValue(300);
+  EXPECT_EQ(o.Snake[0].Width(), 300);
+  EXPECT_EQ(o.Snake[1].Left(), 1537.5f);  // the preview starts again, (3375 - 300) / 2
+  EXPECT_EQ(screen.globals.TickDelay, 57692);  // 300 x 5000 / 26
+  EXPECT_EQ(chunk->currentValue().toInt(), 300);
+  food->setCurrentValue(5000);  // past the most: the most
+  EXPECT_EQ(o.Food.Width(), 1999);
+  EXPECT_EQ(food->currentValue().toInt(), 1999);
+}
+
+TEST(Accessibility, EachHighScoresRowIsReadWithItsRankNameAndScore) {
+  HighScoresWindow window;
+  HighScoreArray table{};
+  for (int p = 1; p <= 10; ++p) table[p] = {p == 3 ? "" : "Quorl " + std::to_string(p), 1000 - p, p};
+  window.Fill(table);
+  for (QListWidget* list : {window.NamesBox, window.ScoresBox}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    QAccessibleInterface* rows = Accessible(list);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_FALSE(rows->text(QAccessible::Name).isEmpty());
+    ASSERT_EQ(rows->childCount(), 10);
+    EXPECT_EQ(rows->child(0)->text(QAccessible::Description), "1. Quorl 1, score 999");
+    EXPECT_EQ(rows->child(2)->text(QAccessible::Description), "3. , score 997");
+    EXPECT_EQ(rows->child(9)->text(QAccessible::Description), "10. Quorl 10, score 990");
+  }
+  EXPECT_EQ(Accessible(window.NamesBox)->child(1)->text(QAccessible::Name), "Quorl 2");
+  EXPECT_EQ(Accessible(window.ScoresBox)->child(1)->text(QAccessible::Name), "998");
+}
+
+TEST(Accessibility, ThePlayFieldIsNamedAndDescribedByTheScoreLine) {
+  ScriptedWindows windows;
+  GameWindow game(windows.globals, windows.platform, windows);
+  QAccessibleInterface* field = Accessible(game.playField());
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text(QAccessible::Name), "Play field");
+  EXPECT_EQ(field->text(QAccessible::Description), "Welcome!");
+  game.SetScoreCaption("Score: 42");
+  EXPECT_EQ(field->text(QAccessible::Description), "Score: 42");
+}
+
+}  // namespace
+}  // namespace snake::testing

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# What a screen reader finds, on a private X server with a window manager and a private D-Bus session
+# carrying the AT-SPI bus: every window named as a window or dialog, every focusable control named with
+# its value, range and step, the two size editors reached by Tab and changed by keys, each High Scores
+# row read whole, the play field described by the score line (tests/xvfb/atspi_check.py). Exit status 0
+# when every check passed, 1 when one failed, 77 (skipped) where the X server or the bus cannot start.
+# Everything started here is ended on the way out, the bus daemons included.
+# Usage: tests/xvfb/atspi.sh BUILD/shell/snake
+set -uo pipefail
+bin=$(readlink -f "${1:?usage: $0 path/to/snake}")
+here=$(cd "$(dirname "$0")" && pwd)
+# Debian's own Python: pyatspi is a Debian package, not one of another interpreter on the PATH.
+py=/usr/bin/python3
+launcher=/usr/libexec/at-spi-bus-launcher
+
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in Xvfb openbox xdpyinfo xdotool dbus-daemon; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+done
+[ -x "$launcher" ] || skip "at-spi2-core is not installed"
+"$py" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+
+unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
+tmp=$(mktemp -d)
+source "$here/../support/processes.sh"
+source "$here/../support/x-server.sh"
+trap 'end_processes; stop_x_server; rm -rf "$tmp"' EXIT
+start_x_server || skip "no X server could start"
+
+# The session bus, then the accessibility bus beside it; the registry is started on demand there.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$tmp/address" >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do [ -s "$tmp/address" ] && break; sleep 0.1; done
+[ -s "$tmp/address" ] || skip "the D-Bus session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$tmp/address")
+"$launcher" --launch-immediately >/dev/null 2>&1 & pids+=($!)
+ok=
+for _ in $(seq 50); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && ok=1 && break
+  sleep 0.1
+done
+[ -n "$ok" ] || skip "the AT-SPI bus did not start"
+sleep 0.5
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 HOME=$tmp XDG_CONFIG_HOME=$tmp/config \
+  "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1
+
+"$py" "$here/atspi_check.py" "$game"
+status=$?
+kill -0 "$game" 2>/dev/null || { echo "FAIL: the game ended; its output:"; cat "$tmp/log"; status=1; }
+exit $status
