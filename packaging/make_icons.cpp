@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,8 +28,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTDIR SIZE... | %s --shipped OUTDIR\n", argv[0], argv[0]);
     return 2;
   }
-  // Builds run without a display.
+  // Builds run without a display, and often without a session: a private runtime folder keeps Qt from
+  // warning about the missing one in every build log.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   QGuiApplication app(argc, argv);
   if (std::strcmp(argv[1], "--shipped") == 0) {
     const QString out = QString::fromLocal8Bit(argv[2]);

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -109,9 +108,9 @@ void ExpectReadable(QWidget* window, const std::vector<TextPatch>& patches, doub
   const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (const TextPatch& p : patches) {
     const Ink ink = InkOf(shot, p.patch);
-    std::cout << "  " << window->objectName().toStdString() << ' ' << p.what << ": " << ink.text.name().toStdString()
-              << " on " << ink.background.name().toStdString() << ", " << std::round(ink.contrast * 100) / 100
-              << ":1\n";
+    // The measured figures, shown with a failure only: the tests stay quiet on stdout.
+    SCOPED_TRACE(window->objectName().toStdString() + ' ' + p.what + ": " + ink.text.name().toStdString() + " on " +
+                 ink.background.name().toStdString() + ", " + std::to_string(ink.contrast) + ":1");
     // Small smoothed letters may peak a shade above pure black.
     EXPECT_LT(Contrast(ink.text, Qt::black), 1.5) << p.what << " is painted in " << ink.text.name().toStdString();
     EXPECT_GE(ink.contrast, least) << p.what;

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
-#include <iostream>
 #include <utility>
 
 #include "scores/qt/HighScoresWindow.h"
@@ -400,7 +399,7 @@ TEST(Pictures, PointersAreTwoDifferentPicturesEachWithBothSizes) {
 TEST(ScreenPixels, IconAndPointersAreDrawnForTheScreensPixelRatio) {
   const qreal ratio = qApp->devicePixelRatio();
   const int drawn = ratio > 1 ? 64 : 32;
-  std::cout << "device pixel ratio " << ratio << "\n";
+  SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
   const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
 
   AboutWindow about;
