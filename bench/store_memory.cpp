@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "scores/SettingsStore.h"
+#include "scores/qt/SettingsStore.h"
 #include "tests/support/Resident.h"
 
 using snake::testing::PeakResidentKiB;

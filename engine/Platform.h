@@ -23,6 +23,8 @@ class Platform {
   // Modal; the field's text on OK, the empty text on Cancel.
   virtual std::string PromptForText(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) = 0;
+  // Tells the player something in a box with an OK button; returns when it is closed.
+  virtual void ShowMessage(const std::string& message) = 0;
   virtual std::string ReadSetting(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& defaultValue) = 0;
   virtual void WriteSetting(const std::string& application, const std::string& section,

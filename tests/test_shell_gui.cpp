@@ -23,7 +23,7 @@
 #include "options/Options.h"
 #include "options/qt/OptionsWindow.h"
 #include "scores/qt/HighScoresWindow.h"
-#include "scores/SettingsStore.h"
+#include "scores/qt/SettingsStore.h"
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
 #include "shell/ShapeView.h"

@@ -37,6 +37,7 @@ class ScriptedPlatform : public Platform {
     std::string prompt, title, defaultText;
   };
   std::vector<Prompt> prompts;
+  std::vector<std::string> messages;
   std::map<std::tuple<std::string, std::string, std::string>, std::string> store;
   int writes = 0;
   int flushes = 0;
@@ -91,6 +92,7 @@ class ScriptedPlatform : public Platform {
     promptAnswers.pop_front();
     return answer;
   }
+  void ShowMessage(const std::string& message) override { messages.push_back(message); }
   std::string ReadSetting(const std::string& app, const std::string& section, const std::string& key,
                           const std::string& defaultValue) override {
     const auto it = store.find({app, section, key});
