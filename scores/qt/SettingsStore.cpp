@@ -270,12 +270,13 @@ SettingsStore::Cache& SettingsStore::Load(const std::string& application) {
   if (!file.identity.empty() && file.identity == cache.identity) return cache;
   cache.identity = file.identity;
   cache.values.clear();
-  QJsonObject table = file.document;
+  QJsonObject table;  // a damaged file is never read in part
   switch (file.state) {
     case File::Missing:
       if (!folder.isEmpty()) table = ReadEarlierTable(earlier);
       break;
     case File::Whole:
+      table = file.document;
       break;
     case File::Damaged:
       if (!toldDamaged_.count(file.identity)) {
@@ -412,7 +413,7 @@ void SettingsStore::Save(const std::string& application, const Values& values) {
   if (folder.isEmpty()) return NotSaved(application, why);
   const QString path = folder + '/' + Q(application) + ".json";
   const File file = ReadFile(path);
-  QJsonObject document = file.document;
+  QJsonObject document = file.state == File::Whole ? file.document : QJsonObject();
   switch (file.state) {
     case File::Unreadable:
       return NotSaved(application, QString("the file cannot be read (%1)").arg(file.problem));
@@ -444,8 +445,14 @@ void SettingsStore::Save(const std::string& application, const Values& values) {
   // Written beside the file and renamed over it, through a link, keeping the file's permissions.
   QSaveFile out(path);
   const NoFileSizeSignal noSignal;
-  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-    return NotSaved(application, out.errorString());
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return NotSaved(application, out.errorString());
+  if (out.write(text) != text.size()) {
+    // Qt says "Unknown error" for a write cut short; the system says why (a full disk, the size limit).
+    const int error = errno;
+    out.cancelWriting();
+    return NotSaved(application, QString::fromLocal8Bit(std::strerror(error)));
+  }
+  if (!out.commit()) return NotSaved(application, out.errorString());
 }
 
 void SettingsStore::NotSaved(const std::string& application, const QString& why) {
