@@ -37,6 +37,8 @@ class ScriptedPlatform : public Platform {
     std::string prompt, title, defaultText;
   };
   std::vector<Prompt> prompts;
+  // Runs while a prompt is open, as another running game might save then.
+  std::function<void()> whilePromptOpen;
   std::vector<std::string> messages;
   std::map<std::tuple<std::string, std::string, std::string>, std::string> store;
   int writes = 0;
@@ -87,6 +89,7 @@ class ScriptedPlatform : public Platform {
   std::string PromptForText(const std::string& prompt, const std::string& title,
                             const std::string& defaultText) override {
     prompts.push_back({prompt, title, defaultText});
+    if (whilePromptOpen) whilePromptOpen();
     if (promptAnswers.empty()) return defaultText;
     std::string answer = promptAnswers.front();
     promptAnswers.pop_front();
