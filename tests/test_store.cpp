@@ -512,6 +512,17 @@ const FaultCase kFaultCases[] = {
        f.Stored(TableJson(kMembers));
      },
      true, false, nullptr, true},
+    {"OtherMembersNearTheCap",
+     [](Faults& f) {
+       // Within the cap as the hand wrote it, past it once indented.
+       QJsonObject notes;
+       for (int n = 0; n < 60000; ++n) notes.insert("n" + QString::number(n), "x");
+       f.members = {{"notes", notes}};
+       f.Stored(QJsonDocument::fromJson(TableJson(f.members)).toJson(QJsonDocument::Compact));
+       ASSERT_LT(f.old.size(), SettingsStore::kMaxBytes);
+       ASSERT_GT(TableJson(f.members).size(), SettingsStore::kMaxBytes);
+     },
+     true, false, nullptr, true},
     {"LinkToAShoppingList", [](Faults& f) { f.Linked("/shopping.txt", "milk\neggs\n2 lemons\n"); }, false, true,
      nullptr, true},
     {"LinkIntoDotfilesWithOtherMembers",

@@ -440,7 +440,9 @@ void SettingsStore::Save(const std::string& application, const Values& values) {
     group.insert(Q(name.second), Q(value));
     document.insert(Q(name.first), group);
   }
-  const QByteArray text = QJsonDocument(document).toJson();
+  // Indented for a reader, unless that alone would take a file the store read past its cap.
+  QByteArray text = QJsonDocument(document).toJson();
+  if (text.size() > kMaxBytes) text = QJsonDocument(document).toJson(QJsonDocument::Compact);
   if (text.size() > kMaxBytes) return NotSaved(application, "the table would be larger than 1 MiB");
   // Written beside the file and renamed over it, through a link, keeping the file's permissions.
   QSaveFile out(path);
