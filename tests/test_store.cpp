@@ -311,18 +311,21 @@ TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
     SCOPED_TRACE(round);
     ExpectWholeRound(padding);
   }
-  // What the killed saves left (their temporary files, perhaps a lock) is left alone, and a lock left
-  // by a killed saver is taken over: this process saves within the wait, without a word.
+  // A lock left by a killed saver, or a guard QLockFile left while it removed one, is taken over:
+  // this process saves within the wait, without a word. Anything else the killed saves left is left
+  // alone; the lock and its guards are QLockFile's own.
   const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-  std::cout << "  left by killed saves: " << left.size() - 1 << "\n";
+  std::cout << "  left by killed saves: " << left.join(" ").toStdString() << "\n";
   const auto start = std::chrono::steady_clock::now();
   SaveRound(store, "Me", 1, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::cout << "  the next save took " << std::chrono::duration<double>(took).count() << " s\n";
+  EXPECT_LT(took, 5s);
   for (const QString& m : told) std::cout << "  told: " << m.toStdString() << "\n";
   EXPECT_TRUE(told.empty());
   ExpectWholeRound(0);
   for (const QString& name : left)
-    if (!name.endsWith(".lock")) { EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString(); }
+    if (!name.startsWith("Snake.json.lock")) { EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString(); }
 }
 
 TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {

@@ -260,16 +260,16 @@ SettingsStore::Cache& SettingsStore::Load(const std::string& application) {
   QString why;
   const QString folder = Folder(application, false, &why);
   const QString path = folder + '/' + Q(application) + ".json";
-  File file = folder.isEmpty() ? File{} : ReadFile(path);
   const QString earlier = folder + '/' + Q(application) + ".conf";
-  if (file.state == File::Missing && !folder.isEmpty()) {
-    // Seen afresh when the earlier file changes, or when the new one appears.
-    struct stat st {};
-    file.identity = "earlier " + Identity(QFile::encodeName(earlier), &st);
-  }
-  if (!file.identity.empty() && file.identity == cache.identity) return cache;
-  cache.identity = file.identity;
+  // Twenty reads make one table: the file is read again only when it changed. Without Snake.json, the
+  // earlier file is seen afresh when it changes, or when the new one appears.
+  struct stat st {};
+  std::string identity = folder.isEmpty() ? "" : Identity(QFile::encodeName(path), &st);
+  if (identity.empty() && !folder.isEmpty()) identity = "earlier " + Identity(QFile::encodeName(earlier), &st);
+  if (identity == cache.identity) return cache;
+  cache.identity = identity;
   cache.values.clear();
+  const File file = folder.isEmpty() ? File{} : ReadFile(path);
   QJsonObject table;  // a damaged file is never read in part
   switch (file.state) {
     case File::Missing:
