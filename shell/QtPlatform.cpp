@@ -18,11 +18,7 @@ namespace snake {
 
 QtPlatform::QtPlatform()
     : store_(std::make_unique<SettingsStore>([](const QString& message) {
-        // Shown once the running handler lets the event loop run: a box opened in the middle of reading
-        // the table would pump events, and another game's save could come between two of its reads.
-        QTimer::singleShot(0, [message] {
-          QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
-        });
+        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
       })) {
   wakeUp_.setSingleShot(true);
   wakeUp_.setTimerType(Qt::PreciseTimer);

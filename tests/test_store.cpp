@@ -153,8 +153,10 @@ struct Store : ::testing::Test {
 struct StorePlatform : ScriptedPlatform {
   std::vector<QString> told;
   int toldWhileHeld = 0;
+  std::function<void()> whileBoxOpen;
   SettingsStore real{[this](const QString& m) {
     told.push_back(m);
+    if (whileBoxOpen) whileBoxOpen();
     const QByteArray holder = Bytes(SettingsStore::FilePath(kApp) + ".lock").split('\n').value(0);
     if (holder == QByteArray::number(qint64(getpid()))) ++toldWhileHeld;
   }};
@@ -800,6 +802,20 @@ TEST_F(Store, ABoxLeftOpenNeverHoldsTheStore) {
   EXPECT_TRUE(ExitedWith(status, 0)) << "B could not save while A's box was open; status " << status;
   EXPECT_EQ(Column(Json(path), "HiName")[0], "A's");
   EXPECT_EQ(Column(Json(path), "HiName")[1], "B's");
+}
+
+// A box pumps events: another game saving while High Scores' box is open leaves a table read whole
+// from what it saved, never mixed with the file the box was about.
+TEST_F(Store, ABoxShownWhileReadingNeverMixesTwoFiles) {
+  Put(path, "{\"HiName\": ");
+  StoreGame g;
+  g.platform.whileBoxOpen = [&] { Put(path, TableJson()); };
+  g.game->GetHighScores();
+  ASSERT_EQ(g.platform.told.size(), 1u);
+  for (int p = 1; p <= 10; ++p) {
+    EXPECT_EQ(g.game->HighScoreTable[p].Name, std::string(1, char('A' + p - 1))) << p;
+    EXPECT_EQ(g.game->HighScoreTable[p].Score, 110 - 10 * p) << p;
+  }
 }
 
 // Two games, both name prompts open: the second answer is put in against the table as the first one

@@ -311,11 +311,14 @@ std::string SettingsStore::Read(const std::string& application, const std::strin
                                 const std::string& defaultValue) {
   if (const auto held = pending_.find(application); held != pending_.end())
     if (const auto it = held->second.find({section, key}); it != held->second.end()) return it->second;
+  if (Load(application); !said_.empty() && locks_ == 0) {
+    // A box pumps events: another game may save while it is open, and the rest of the table is read
+    // from what it saved. This key is read from there too, so one look never mixes two files.
+    Deliver();
+  }
   const Cache& cache = Load(application);
   const auto it = cache.values.find({section, key});
-  std::string value = it == cache.values.end() ? defaultValue : it->second;
-  Deliver();
-  return value;
+  return it == cache.values.end() ? defaultValue : it->second;
 }
 
 void SettingsStore::Write(const std::string& application, const std::string& section, const std::string& key,
