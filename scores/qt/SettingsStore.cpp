@@ -31,7 +31,6 @@ namespace {
 const char* const kSections[] = {"HiName", "HiNumber"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // What one look at the file found. Only a save keeps the whole document; reads keep the table.
 struct File {
@@ -148,7 +147,7 @@ bool KeepAside(const QString& path, const timespec& modified, QString* kept) {
 // the holder. QLockFile with a stale time of 0 judges a lock by the process named inside, and waits for
 // ever on one it cannot open for writing (mode 0444), cannot read (another owner), or whose holder was
 // killed before it wrote its name. A lock file nobody holds in the kernel has no live holder, whatever
-// its mode or owner: it is removed. The second's grace covers a holder that has just made the file and
+// its mode or owner: it is removed. Two seconds' grace cover a holder that has just made the file and
 // not yet taken its flock.
 bool TakeOverIfAbandoned(const QByteArray& lock) {
   struct stat st {};
@@ -232,7 +231,7 @@ QString SettingsStore::Folder(const std::string& application, bool make, QString
     std::error_code error;
     std::filesystem::create_directories(native, error);
     if (error) {
-      *why = QString("the folder %1 cannot be made (%2)").arg(Shown(QFile::decodeName(native.c_str())),
+      *why = QString("the folder %1 cannot be made (%2)").arg(QFile::decodeName(native.c_str()),
                                                                 QString::fromLocal8Bit(error.message()));
       return {};
     }
@@ -280,11 +279,11 @@ SettingsStore::Cache& SettingsStore::Load(const std::string& application) {
       break;
     case File::Damaged:
       if (!toldDamaged_.count(file.identity)) {
-        toldDamaged_[file.identity] = Shown(KeptName(FilePath(application), file.modified));
+        toldDamaged_[file.identity] = KeptName(FilePath(application), file.modified);
         Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until "
                     "the next score is saved; it is then kept beside the new table as:\n%3")
-                .arg(Shown(FilePath(application)), file.problem,
-                     Shown(KeptName(FilePath(application), file.modified))));
+                .arg(FilePath(application), file.problem,
+                     KeptName(FilePath(application), file.modified)));
       }
       break;
     case File::Unreadable:
@@ -292,7 +291,7 @@ SettingsStore::Cache& SettingsStore::Load(const std::string& application) {
         toldDamaged_[file.identity] = {};
         Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown, and none can be saved "
                     "until it can be read.")
-                .arg(Shown(FilePath(application)), file.problem));
+                .arg(FilePath(application), file.problem));
       }
       break;
   }
@@ -361,7 +360,7 @@ bool SettingsStore::Lock(const std::string& application, std::unique_ptr<QLockFi
     return false;
   }
   const QString path = folder + '/' + Q(application) + ".json.lock";
-  const QString shown = Shown(FilePath(application) + ".lock");
+  const QString shown = FilePath(application) + ".lock";
   const QByteArray native = QFile::encodeName(path);
   auto held = std::make_unique<QLockFile>(path);
   held->setStaleLockTime(0);  // taken over only when its holder is dead, never for its age
@@ -402,13 +401,11 @@ bool SettingsStore::Lock(const std::string& application, std::unique_ptr<QLockFi
 void SettingsStore::Save(const std::string& application, const Values& values) {
   std::unique_ptr<QLockFile> lock;
   if (holding_ != application && !Lock(application, &lock)) return;
-  struct Release {
-    std::unique_ptr<QLockFile>& lock;
-    int& locks;
-    ~Release() {
-      if (lock) --locks;
-    }
-  } release{lock, locks_};
+  SaveHeld(application, values);
+  if (lock) --locks_;
+}
+
+void SettingsStore::SaveHeld(const std::string& application, const Values& values) {
   caches_[application].identity.clear();
 
   QString why;
@@ -425,11 +422,11 @@ void SettingsStore::Save(const std::string& application, const Values& values) {
       if (!KeepAside(path, file.modified, &kept))
         return NotSaved(application, QString("the damaged file could not be kept under another name (%1)")
                                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
-      const QString shownKept = Shown(FilePath(application) + kept.mid(path.size()));
+      const QString shownKept = FilePath(application) + kept.mid(path.size());
       const auto told = toldDamaged_.find(file.identity);
       if (told == toldDamaged_.end() || told->second != shownKept)
         Say(QString("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
-                .arg(Shown(FilePath(application)), file.problem, shownKept));
+                .arg(FilePath(application), file.problem, shownKept));
       break;
     }
     case File::Missing:
@@ -463,7 +460,7 @@ void SettingsStore::Save(const std::string& application, const Values& values) {
 void SettingsStore::NotSaved(const std::string& application, const QString& why) {
   Say(QString("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are "
               "kept as they were.")
-          .arg(Shown(FilePath(application)), why));
+          .arg(FilePath(application), why));
 }
 
 void SettingsStore::Deliver() {

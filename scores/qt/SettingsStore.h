@@ -58,6 +58,7 @@ class SettingsStore {
   Cache& Load(const std::string& application);
   bool Lock(const std::string& application, std::unique_ptr<QLockFile>* lock);
   void Save(const std::string& application, const Values& values);
+  void SaveHeld(const std::string& application, const Values& values);
   void Say(const QString& message) { said_.push_back(message); }
   void NotSaved(const std::string& application, const QString& why);
   void Deliver();
