@@ -691,30 +691,49 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(Store, Faults, ::testing::ValuesIn(kFaultCases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// Files this user cannot open. As root, what "this user" cannot open belongs to root and the game runs
+// as nobody, in a folder of nobody's.
+struct OtherOwners : Store {
+  QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  QTemporaryDir reachable;  // the test run's folder is root's alone
+  const bool asNobody = getuid() == 0;
+
+  void SetUp() override {
+    chmod(QFile::encodeName(reachable.path()).constData(), 0755);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(reachable.path()));
+    Store::SetUp();
+  }
+  void TearDown() override {
+    Store::TearDown();
+    qputenv("XDG_CONFIG_HOME", config);
+  }
+  // The store's folder and `files` in it belong to the player.
+  void Players(const std::vector<QString>& files) {
+    if (!asNobody) return;
+    ASSERT_EQ(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    for (const QString& file : files) ASSERT_EQ(chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+  }
+  // Runs `body` as the player in a child process; its exit status.
+  int AsPlayer(const std::function<void()>& body) {
+    return Reap(Child([&] {
+      if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+      body();
+    }));
+  }
+};
+
 // A lock whose holder died is taken over whatever its mode, its owner or its content; one whose holder
-// lives is not. As root the lock nobody can open belongs to root and the save runs as nobody.
-TEST_F(Store, ALockIsTakenOverOnlyWhenItsHolderIsDead) {
+// lives is not (the fault table's LockHeldByALiveGame).
+TEST_F(OtherOwners, ALockIsTakenOverWhenItsHolderIsDeadWhateverItsModeOrOwner) {
   struct Case {
     const char* what;
     QByteArray content;
     QFile::Permissions mode;
-    bool unopenable;
   } cases[] = {
-      {"read-only, naming a dead process", "999999\nsnake\nhost\n", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther,
-       false},
-      {"empty: killed before its holder wrote it", "", QFile::ReadOwner | QFile::WriteOwner, false},
-      {"one this user cannot open", "999999\nsnake\nhost\n", {}, true},
+      {"read-only, naming a dead process", "999999\nsnake\nhost\n", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
+      {"empty: killed before its holder wrote it", "", QFile::ReadOwner | QFile::WriteOwner},
+      {"one the player cannot open", "999999\nsnake\nhost\n", {}},
   };
-  // Somewhere nobody can reach when the save runs as nobody.
-  struct Restore {
-    QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    ~Restore() { qputenv("XDG_CONFIG_HOME", config); }
-  } restore;
-  QTemporaryDir reachable;
-  chmod(QFile::encodeName(reachable.path()).constData(), 0755);
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(reachable.path()));
-  path = SettingsStore::FilePath(kApp);
-  folder = QFileInfo(path).absolutePath();
   const QString lock = path + ".lock";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -724,14 +743,8 @@ TEST_F(Store, ALockIsTakenOverOnlyWhenItsHolderIsDead) {
     QFile::setPermissions(lock, c.mode);
     const struct timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
     utimensat(AT_FDCWD, lock.toLocal8Bit().constData(), old, 0);
-    const bool asNobody = getuid() == 0;
-    if (asNobody) {
-      ASSERT_EQ(chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
-      ASSERT_EQ(chown(path.toLocal8Bit().constData(), 65534, 65534), 0);
-    }
-    const pid_t saver = Child([&] {
-      if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
-      if (c.unopenable && open(lock.toLocal8Bit().constData(), O_RDONLY) >= 0) _exit(5);
+    Players({path});
+    const int status = AsPlayer([&] {
       SettingsStore other([](const QString& m) {
         std::cerr << m.toStdString() << "\n";
         _exit(3);
@@ -739,11 +752,32 @@ TEST_F(Store, ALockIsTakenOverOnlyWhenItsHolderIsDead) {
       other.Write(kApp, "HiName", "1", "Taken");
       other.Flush();
     });
-    const int status = Reap(saver);
     ASSERT_TRUE(ExitedWith(status, 0)) << "status " << status;
     EXPECT_EQ(Column(Json(path), "HiName")[0], "Taken");
   }
-  Clear();
+}
+
+// A table the player cannot read is never replaced: High Scores says so once, every save is refused
+// and says so.
+TEST_F(OtherOwners, AFileThePlayerCannotReadIsNeverReplaced) {
+  Put(path, TableJson());
+  QFile::setPermissions(path, {});
+  Players({});
+  const int status = AsPlayer([&] {
+    if (open(QFile::encodeName(path).constData(), O_RDONLY) >= 0) _exit(5);
+    std::vector<QString> told;
+    SettingsStore store([&](const QString& m) { told.push_back(m); });
+    for (int look = 0; look < 2; ++look)
+      if (store.Read(kApp, "HiName", "1", "Quorl") != "Quorl") _exit(6);
+    if (told.size() != 1 || !told[0].contains(path + " cannot be read")) _exit(7);
+    for (int save = 0; save < 2; ++save) {
+      store.Write(kApp, "HiName", "1", "Kim");
+      store.Flush();
+    }
+    if (told.size() != 3 || !told[2].startsWith("The high scores could not be saved to " + path)) _exit(8);
+  });
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+  EXPECT_EQ(Bytes(path), TableJson());
 }
 
 // `ulimit -f` below the store's size: looking at the table must not end the game, because a read writes
