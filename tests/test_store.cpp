@@ -693,7 +693,7 @@ INSTANTIATE_TEST_SUITE_P(Store, Faults, ::testing::ValuesIn(kFaultCases),
 
 // Files this user cannot open. As root, what "this user" cannot open belongs to root and the game runs
 // as nobody, in a folder of nobody's.
-struct OtherOwners : Store {
+struct StoreOwnedByOthers : Store {
   QByteArray config = qgetenv("XDG_CONFIG_HOME");
   QTemporaryDir reachable;  // the test run's folder is root's alone
   const bool asNobody = getuid() == 0;
@@ -724,7 +724,7 @@ struct OtherOwners : Store {
 
 // A lock whose holder died is taken over whatever its mode, its owner or its content; one whose holder
 // lives is not (the fault table's LockHeldByALiveGame).
-TEST_F(OtherOwners, ALockIsTakenOverWhenItsHolderIsDeadWhateverItsModeOrOwner) {
+TEST_F(StoreOwnedByOthers, ALockIsTakenOverWhenItsHolderIsDeadWhateverItsModeOrOwner) {
   struct Case {
     const char* what;
     QByteArray content;
@@ -759,7 +759,7 @@ TEST_F(OtherOwners, ALockIsTakenOverWhenItsHolderIsDeadWhateverItsModeOrOwner) {
 
 // A table the player cannot read is never replaced: High Scores says so once, every save is refused
 // and says so.
-TEST_F(OtherOwners, AFileThePlayerCannotReadIsNeverReplaced) {
+TEST_F(StoreOwnedByOthers, AFileThePlayerCannotReadIsNeverReplaced) {
   Put(path, TableJson());
   QFile::setPermissions(path, {});
   Players({});
