@@ -32,6 +32,7 @@ class QuietPlatform : public Platform {
   void SeedRandom() override {}
   void Beep() override {}
   std::string PromptForText(const std::string&, const std::string&, const std::string& d) override { return d; }
+  void ShowMessage(const std::string&) override {}
   std::string ReadSetting(const std::string&, const std::string&, const std::string&,
                           const std::string& d) override {
     return d;

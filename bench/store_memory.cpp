@@ -1,6 +1,7 @@
-// Peak resident memory of looking at and saving the high-score table when the store file is 50 MB,
-// edited by hand: either one name of 50 MB, or 50 MB of lines that are no high scores. Prints the peak
-// (VmHWM) after the reads and after the save. Run: store_memory name|lines
+// Peak resident memory of looking at and saving the high-score table when Snake.json was edited by hand:
+// one name of 50 MB, 50 MB of members the game does not use, or members just under the store's 1 MiB cap
+// (the largest file it reads whole). Prints the peak (VmHWM) after the reads and after the save.
+// Run: store_memory name|members|cap
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "scores/SettingsStore.h"
+#include "scores/qt/SettingsStore.h"
 #include "tests/support/Resident.h"
 
 using snake::testing::PeakResidentKiB;
@@ -23,24 +24,24 @@ int main(int argc, char** argv) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   {
     std::ofstream out(path.toStdString(), std::ios::binary);
-    const size_t size = 50u << 20;
+    const size_t size = shape == "cap" ? size_t(snake::SettingsStore::kMaxBytes) - 4096 : 50u << 20;
     if (shape == "name") {
       const std::string block(1 << 16, 'x');
-      out << "[HiName]\n1=";
+      out << "{\"HiName\": {\"1\": \"";
       for (size_t written = 0; written < size; written += block.size()) out << block;
-      out << "\n";
+      out << "\"},\n";
     } else {
-      out << "[Notes]\n";
+      out << "{\"Notes\": {\n";
       for (size_t written = 0, n = 0; written < size; ++n) {
-        const std::string line = "note" + std::to_string(n) + "=a line written by hand\n";
+        const std::string line = "\"note" + std::to_string(n) + "\": \"a line written by hand\",\n";
         out << line;
         written += line.size();
       }
-      out << "[HiName]\n1=Ann\n";
+      out << "\"end\": 0},\n\"HiName\": {\"1\": \"Ann\"},\n";
     }
-    out << "[HiNumber]\n1=100\n";
+    out << "\"HiNumber\": {\"1\": \"100\"}}\n";
   }
-  std::printf("store %lld MB (%s); before anything %ld KiB\n", (long long)(QFileInfo(path).size() >> 20),
+  std::printf("store %lld KiB (%s); before anything %ld KiB\n", (long long)(QFileInfo(path).size() >> 10),
               shape.c_str(), PeakResidentKiB());
   snake::SettingsStore store([](const QString& m) { std::printf("told: %s\n", qPrintable(m.left(120))); });
   size_t bytes = 0;
@@ -54,6 +55,6 @@ int main(int argc, char** argv) {
     store.Write("Snake", "HiNumber", std::to_string(p), store.Read("Snake", "HiNumber", std::to_string(p), "0"));
   }
   store.Flush();
-  std::printf("table saved: peak %ld KiB\n", PeakResidentKiB());
+  std::printf("table saved (%lld KiB): peak %ld KiB\n", (long long)(QFileInfo(path).size() >> 10), PeakResidentKiB());
   return 0;
 }

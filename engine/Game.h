@@ -34,6 +34,9 @@ class GameView {
 
 // The name prompt's text for a score entering the table at `rank`.
 std::string HighScorePrompt(int32_t score, int32_t rank);
+// What the player hears when the entry was saved at another rank than the prompt told; rank 0: it no
+// longer entered the ten.
+std::string RankChangedText(int32_t score, int32_t rank);
 
 // The snake's and the food's colours, on the field and on the Options window's samples.
 constexpr int32_t kSnakeColor = Rgb(255, 255, 128);

@@ -23,16 +23,19 @@ class Platform {
   // Modal; the field's text on OK, the empty text on Cancel.
   virtual std::string PromptForText(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) = 0;
+  // Tells the player something in a box with an OK button; returns when it is closed.
+  virtual void ShowMessage(const std::string& message) = 0;
   virtual std::string ReadSetting(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& defaultValue) = 0;
   virtual void WriteSetting(const std::string& application, const std::string& section,
                             const std::string& key, const std::string& value) = 0;
-  // Makes what WriteSetting stored lasting. A store that cannot be written or read tells the player
-  // itself, once; the game goes on either way.
+  // Makes what WriteSetting stored lasting. A save that fails tells the player itself, each time; the
+  // game goes on either way.
   virtual void FlushSettings() = 0;
   // Runs `change` with the store of `application` held against other running copies of the game: its
   // reads see what the store holds now, and what it writes and flushes lasts before the hold ends. A
-  // store that cannot be held within a few seconds runs nothing and tells the player itself.
+  // store that cannot be held within a few seconds runs nothing and tells the player itself. Nothing is
+  // shown while the store is held.
   virtual void HoldSettings(const std::string& application, const std::function<void()>& change) {
     (void)application;
     change();

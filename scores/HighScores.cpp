@@ -53,6 +53,11 @@ std::string HighScorePrompt(int32_t score, int32_t rank) {
          DecimalText(rank) + ".\r\nPlease enter your name";
 }
 
+std::string RankChangedText(int32_t score, int32_t rank) {
+  return "Another game saved a score meanwhile: your score of " + DecimalText(score) +
+         (rank > 0 ? " is now rank " + DecimalText(rank) + "." : " is no longer among the ten best.");
+}
+
 namespace {
 
 // A table edited by hand may be out of order; the ranking pass would then copy a lower score over a
@@ -89,17 +94,27 @@ void Game::DoScores() {
   SortTable(HighScoreTable);
   const int32_t s = PointCalculate();
   std::string name;
+  int32_t rankTold = 0;
   const bool entered = RankScore(HighScoreTable, s, [&](int32_t rank) {
+    rankTold = rank;
     return name = platform_.PromptForText(HighScorePrompt(s, rank), "Snake", kDefaultName);
   });
   // Another copy of the game may have saved while the prompt was open. Rank this entry again against
   // the table as it is now, with the store held, so that neither game's entry is lost.
+  bool ranked = false;
+  int32_t rankSaved = 0;
   platform_.HoldSettings(kApplication, [&] {
     GetHighScores();
     SortTable(HighScoreTable);
-    if (entered) RankScore(HighScoreTable, s, [&](int32_t) { return name; });
+    if (entered) RankScore(HighScoreTable, s, [&](int32_t rank) {
+      rankSaved = rank;
+      return name;
+    });
     SaveHighScores();
+    ranked = true;
   });
+  // Told only once the store is let go: a box left open must not keep another game from saving.
+  if (entered && ranked && rankSaved != rankTold) platform_.ShowMessage(RankChangedText(s, rankSaved));
 }
 
 }  // namespace snake

@@ -4,13 +4,15 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
-#include "scores/SettingsStore.h"
+#include "scores/qt/SettingsStore.h"
 
 namespace snake {
 
@@ -86,11 +88,18 @@ void QtPlatform::Beep() { QApplication::beep(); }
 
 std::string QtPlatform::PromptForText(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
-                                             QString::fromStdString(prompt), QLineEdit::Normal,
-                                             QString::fromStdString(defaultText), &ok);
-  return ok ? text.toStdString() : std::string();
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  // A line edit keeps 32767 characters by default; the table keeps a name of any length.
+  if (auto* field = dialog.findChild<QLineEdit*>()) field->setMaxLength(std::numeric_limits<int>::max());
+  dialog.setTextValue(QString::fromStdString(defaultText));
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
+}
+
+void QtPlatform::ShowMessage(const std::string& message) {
+  QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Snake"), QString::fromStdString(message));
 }
 
 std::string QtPlatform::ReadSetting(const std::string& application, const std::string& section,

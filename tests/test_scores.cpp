@@ -195,5 +195,50 @@ TEST_F(Scores, OutOfOrderTableIsSortedStablyBeforeRanking) {
                                           {"A", 1}, {"E", 0}, {"G", 0}}));
 }
 
+// Another game saved while the prompt was open: the entry goes in against the table as it is now, and
+// the player hears the rank it was saved at when the prompt told another.
+TEST_F(Scores, ARankThatChangedMeanwhileIsToldAfterTheSave) {
+  using E = Entry;
+  std::vector<E> above = Lettered(), below = Lettered(), full(10, E{"X", 80});
+  above.insert(above.begin() + 5, {"X", 60});
+  above.pop_back();
+  below.back() = {"X", 15};
+  struct Case {
+    const char* what;
+    std::vector<E> meanwhile;  // what the other game left; empty: it saved nothing
+    std::vector<std::string> messages;
+    std::vector<E> after;
+  } cases[] = {
+      {"nothing saved meanwhile", {}, {},
+       {{"A", 100}, {"B", 90}, {"C", 80}, {"D", 70}, {"E", 60}, {"Kim", 55}, {"F", 50}, {"G", 40}, {"H", 30},
+        {"I", 20}}},
+      {"a score below: the same rank", below, {},
+       {{"A", 100}, {"B", 90}, {"C", 80}, {"D", 70}, {"E", 60}, {"Kim", 55}, {"F", 50}, {"G", 40}, {"H", 30},
+        {"I", 20}}},
+      {"a score above: one rank lower", above,
+       {"Another game saved a score meanwhile: your score of 55 is now rank 7."},
+       {{"A", 100}, {"B", 90}, {"C", 80}, {"D", 70}, {"E", 60}, {"X", 60}, {"Kim", 55}, {"F", 50}, {"G", 40},
+        {"H", 30}}},
+      {"ten better scores: out of the table", full,
+       {"Another game saved a score meanwhile: your score of 55 is no longer among the ten best."}, full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.platform.store.clear();
+    w.platform.messages.clear();
+    Store(Lettered());
+    SetScore(55);
+    w.platform.promptAnswers = {"Kim"};
+    w.platform.whilePromptOpen = [&] { Store(c.meanwhile); };
+    game.DoScores();
+    w.platform.whilePromptOpen = nullptr;
+    ASSERT_EQ(w.platform.prompts.size(), 1u);
+    EXPECT_NE(w.platform.prompts[0].prompt.find("Your rank is 6."), std::string::npos);
+    w.platform.prompts.clear();
+    EXPECT_EQ(w.platform.messages, c.messages);
+    EXPECT_EQ(Stored(), c.after);
+  }
+}
+
 }  // namespace
 }  // namespace snake::testing

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMoveEvent>
 #include <QPixmapCache>
 #include <QPointer>
@@ -23,7 +24,7 @@
 #include "options/Options.h"
 #include "options/qt/OptionsWindow.h"
 #include "scores/qt/HighScoresWindow.h"
-#include "scores/SettingsStore.h"
+#include "scores/qt/SettingsStore.h"
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
 #include "shell/ShapeView.h"
@@ -237,10 +238,10 @@ TEST(EndOfProgram, QuitCtrlQAndClosingEndTheProgramWritingNothing) {
   for (const char* how : {"menu", "ctrl-q", "close"}) {
     SCOPED_TRACE(how);
     QTemporaryDir config;
-    QFile stored(config.path() + "/Snake/Snake.conf");
+    QFile stored(config.path() + "/Snake/Snake.json");
     ASSERT_TRUE(QDir().mkpath(config.path() + "/Snake"));
     ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
-    stored.write("[HiName]\n1=Kept\n[HiNumber]\n1=77\n");
+    stored.write(R"({"HiName": {"1": "Kept"}, "HiNumber": {"1": "77"}})");
     stored.close();
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -251,8 +252,8 @@ TEST(EndOfProgram, QuitCtrlQAndClosingEndTheProgramWritingNothing) {
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-    EXPECT_EQ(stored.readAll(), QByteArray("[HiName]\n1=Kept\n[HiNumber]\n1=77\n"));
-    EXPECT_FALSE(QFile::exists(config.path() + "/Snake/Snake.conf.lock"));
+    EXPECT_EQ(stored.readAll(), QByteArray(R"({"HiName": {"1": "Kept"}, "HiNumber": {"1": "77"}})"));
+    EXPECT_FALSE(QFile::exists(config.path() + "/Snake/Snake.json.lock"));
   }
 }
 
@@ -315,6 +316,25 @@ TEST_F(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
   EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Tester");
   EXPECT_EQ(stored.Read("Snake", "HiNumber", "1", "?"), std::to_string(finalScore));
   EXPECT_EQ(stored.Read("Snake", "HiName", "2", "?"), "Quorl");
+}
+
+// The name prompt gives back what was typed whole, however long (a line edit keeps 32767 characters
+// unless told otherwise), and the empty text on Cancel.
+TEST(NamePrompt, TakesANameOfAnyLength) {
+  QtPlatform platform;
+  const QString name = QString(100000, QChar('n')) + "\u00EB";
+  for (const bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "OK" : "Cancel");
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->textValue(), "Quorl");
+      dialog->findChild<QLineEdit*>()->setText(name);
+      accept ? dialog->accept() : dialog->reject();
+    });
+    const std::string answer = platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
+    EXPECT_EQ(answer, accept ? name.toStdString() : std::string());
+  }
 }
 
 }  // namespace

@@ -1,32 +1,32 @@
 // The high-score store on the real file, in the temporary configuration folder of the test run: exact
-// names, the text QSettings writes, bad stored scores, damaged, linked and unwritable files, locks, and
-// saves cut short, racing or made by two games at once.
+// names, stored scores as a hand writes them, the folder it lives in, damaged, linked and unwritable
+// files, the player's own files beside it, locks, and saves cut short, racing or made by two games.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QTemporaryDir>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <QLockFile>
-#include <QTemporaryDir>
-#include <optional>
-
-#include "scores/SettingsStore.h"
-#include "scores/StoreFile.h"
+#include "scores/qt/SettingsStore.h"
+#include "tests/support/Resident.h"
 #include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
@@ -48,81 +48,26 @@ void Put(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// What a file holds, parsed from a private copy: Qt caches files it has parsed in this process, and a
-// child process may have rewritten this one meanwhile.
-struct Parsed {
-  QSettings::Status status;
-  QStringList keys;
-  std::vector<QString> names, numbers;  // positions 1 to 10; null when missing
-};
-Parsed Parse(const QString& path) {
-  // A new name each time, outside the temporary folder (some tests make that unusable): Qt's cache
-  // can't hand back the parse of an earlier copy.
-  static int copies = 0;
-  const QString copy = qEnvironmentVariable("XDG_CONFIG_HOME") + "/../parsed-" + QString::number(getpid()) + "-" +
-                       QString::number(++copies) + ".conf";
-  Put(copy, Bytes(path));
-  struct Remove {
-    QString file;
-    ~Remove() { QFile::remove(file); }
-  } remove{copy};
-  QSettings settings(copy, QSettings::IniFormat);
-  Parsed parsed{settings.status(), settings.allKeys(), {}, {}};
-  for (int p = 1; p <= 10; ++p) {
-    parsed.names.push_back(settings.value("HiName/" + QString::number(p)).toString());
-    parsed.numbers.push_back(settings.value("HiNumber/" + QString::number(p)).toString());
-  }
-  return parsed;
+QJsonObject Json(const QString& path) { return QJsonDocument::fromJson(Bytes(path)).object(); }
+
+// Positions 1 to 10 of a section as stored; null where missing.
+std::vector<QString> Column(const QJsonObject& document, const char* section) {
+  std::vector<QString> column;
+  for (int p = 1; p <= 10; ++p) column.push_back(document.value(section).toObject().value(QString::number(p)).toString());
+  return column;
 }
 
-struct Store : ::testing::Test {
-  std::vector<QString> told;
-  SettingsStore store{[this](const QString& message) { told.push_back(message); }};
-  QString path, folder;
-
-  void SetUp() override {
-    path = SettingsStore::FilePath(kApp);
-    // Never the player's own store.
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    ASSERT_FALSE(config.isEmpty());
-    ASSERT_TRUE(path.startsWith(config + "/")) << path.toStdString();
-    folder = QFileInfo(path).absolutePath();
-    Clear();
+// A table of ten: A 100, B 90, ... J 10, with whatever else `extra` adds.
+QByteArray TableJson(const QJsonObject& extra = {}) {
+  QJsonObject names, numbers, document = extra;
+  for (int p = 1; p <= 10; ++p) {
+    names.insert(QString::number(p), QString(QChar('A' + p - 1)));
+    numbers.insert(QString::number(p), QString::number(110 - 10 * p));
   }
-  void TearDown() override { Clear(); }
-  void Clear() {
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir(folder).removeRecursively();
-    QFile::remove(folder);
-  }
-
-  void WriteTable(SettingsStore& s, const std::function<std::string(int)>& name,
-                  const std::function<std::string(int)>& number) {
-    for (int p = 1; p <= 10; ++p) {
-      s.Write(kApp, "HiName", std::to_string(p), name(p));
-      s.Write(kApp, "HiNumber", std::to_string(p), number(p));
-    }
-    s.Flush();
-  }
-  // A table a process saves in round `round`: every value tells who wrote it and when.
-  void SaveRound(SettingsStore& s, const std::string& who, int round, size_t padding) {
-    WriteTable(
-        s, [&](int p) { return who + " " + std::to_string(round) + " " + std::to_string(p) + std::string(padding, '~'); },
-        [&](int p) { return std::to_string(round * 100 + p); });
-  }
-  // The file holds one whole table saved by one writer in one round.
-  void ExpectWholeRound(const Parsed& parsed, size_t padding) {
-    ASSERT_EQ(parsed.status, QSettings::NoError);
-    ASSERT_EQ(parsed.keys.size(), 20);
-    const QStringList first = parsed.names[0].split(' ');
-    ASSERT_EQ(first.size(), 3);
-    const int round = first[1].toInt();
-    for (int p = 1; p <= 10; ++p) {
-      EXPECT_EQ(parsed.names[p - 1], first[0] + " " + first[1] + " " + QString::number(p) + QString(padding, '~'));
-      EXPECT_EQ(parsed.numbers[p - 1], QString::number(round * 100 + p));
-    }
-  }
-};
+  document.insert("HiName", names);
+  document.insert("HiNumber", numbers);
+  return QJsonDocument(document).toJson();
+}
 
 // Runs `body` in a child process, which ends when the body returns.
 pid_t Child(const std::function<void()>& body) {
@@ -149,43 +94,72 @@ int Reap(pid_t pid, std::chrono::milliseconds limit = 20s) {
   }
   return status;
 }
+bool ExitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
-TEST_F(Store, AwkwardNamesComeBackByteForByte) {
-  std::string big;
-  while (big.size() < 100 * 1024) big += "ab=[c];#%\\\"\r\n \xF0\x9F\x90\x8D Zo\xC3\xAB,";
-  const std::vector<std::string> names = {
-      "line\nbreak", "cr\r\nlf", "a=b", "[HiNumber]", "; not a comment", "# nor this", "100%", "%20", "back\\slash\\",
-      "\"quoted\"", "'single'", "  blanks  ", " ", "", "Zo\xC3\xAB \xC3\x86r\xC3\xB8 \xE6\x97\xA5\xE6\x9C\xAC",
-      "\xF0\x9F\x90\x8D\xF0\x9F\x8E\x89", "comma, here", "a,b,c", "@Variant(\\0\\0\\0\\x7f)", "@ByteArray(x)", "@",
-      "tab\there\x01\x7f", "Quorl", big};
-  for (size_t first = 0; first < names.size(); first += 10) {
-    WriteTable(
-        store, [&](int p) { return first + p - 1 < names.size() ? names[first + p - 1] : "filler"; },
-        [](int p) { return std::to_string(-p); });
-    // A second instance, as the next run of the game would read it.
-    SettingsStore reader([this](const QString& m) { told.push_back(m); });
-    for (int p = 1; p <= 10 && first + p - 1 < names.size(); ++p) {
-      SCOPED_TRACE(first + p - 1);
-      EXPECT_EQ(reader.Read(kApp, "HiName", std::to_string(p), "Quorl"), names[first + p - 1]);
-      EXPECT_EQ(reader.Read(kApp, "HiNumber", std::to_string(p), "0"), std::to_string(-p));
-    }
-    EXPECT_EQ(Parse(path).status, QSettings::NoError);
+struct Store : ::testing::Test {
+  std::vector<QString> told;
+  SettingsStore store{[this](const QString& message) { told.push_back(message); }};
+  QString path, folder;
+
+  void SetUp() override {
+    path = SettingsStore::FilePath(kApp);
+    // Never the player's own store.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    ASSERT_TRUE(path.startsWith(config + "/")) << path.toStdString();
+    ASSERT_TRUE(path.endsWith("/Snake/Snake.json")) << path.toStdString();
+    folder = QFileInfo(path).absolutePath();
+    Clear();
   }
-  EXPECT_TRUE(told.empty());
-}
+  void TearDown() override { Clear(); }
+  void Clear() {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+  }
 
-TEST_F(Store, MissingKeysReadTheirDefaults) {
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
-  WriteTable(store, [](int) { return ""; }, [](int) { return "0"; });
-  // An empty name is stored, not missing.
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "");
-  EXPECT_EQ(store.Read(kApp, "HiName", "11", "Quorl"), "Quorl");
-}
+  void WriteTable(SettingsStore& s, const std::function<std::string(int)>& name,
+                  const std::function<std::string(int)>& number) {
+    for (int p = 1; p <= 10; ++p) {
+      s.Write(kApp, "HiName", std::to_string(p), name(p));
+      s.Write(kApp, "HiNumber", std::to_string(p), number(p));
+    }
+    s.Flush();
+  }
+  // A table a process saves in round `round`: every value tells who wrote it and when.
+  void SaveRound(SettingsStore& s, const std::string& who, int round, size_t padding) {
+    WriteTable(
+        s, [&](int p) { return who + " " + std::to_string(round) + " " + std::to_string(p) + std::string(padding, '~'); },
+        [&](int p) { return std::to_string(round * 100 + p); });
+  }
+  // The file holds one whole table saved by one writer in one round.
+  void ExpectWholeRound(size_t padding) {
+    QJsonParseError error{};
+    const QJsonObject document = QJsonDocument::fromJson(Bytes(path), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const std::vector<QString> names = Column(document, "HiName"), numbers = Column(document, "HiNumber");
+    const QStringList first = names[0].split(' ');
+    ASSERT_EQ(first.size(), 3);
+    const int round = first[1].toInt();
+    for (int p = 1; p <= 10; ++p) {
+      EXPECT_EQ(names[p - 1], first[0] + " " + first[1] + " " + QString::number(p) + QString(padding, '~'));
+      EXPECT_EQ(numbers[p - 1], QString::number(round * 100 + p));
+    }
+  }
+};
 
-// The game's ReadSetting, WriteSetting and FlushSettings on the real store, the rest scripted.
+// The game's ReadSetting, WriteSetting and FlushSettings on the real store, the rest scripted. Each
+// message notes whether this process held the store while it was shown.
 struct StorePlatform : ScriptedPlatform {
   std::vector<QString> told;
-  SettingsStore real{[this](const QString& m) { told.push_back(m); }};
+  int toldWhileHeld = 0;
+  std::function<void()> whileBoxOpen;
+  SettingsStore real{[this](const QString& m) {
+    told.push_back(m);
+    if (whileBoxOpen) whileBoxOpen();
+    const QByteArray holder = Bytes(SettingsStore::FilePath(kApp) + ".lock").split('\n').value(0);
+    if (holder == QByteArray::number(qint64(getpid()))) ++toldWhileHeld;
+  }};
   std::string ReadSetting(const std::string& a, const std::string& s, const std::string& k,
                           const std::string& d) override {
     return real.Read(a, s, k, d);
@@ -198,57 +172,74 @@ struct StorePlatform : ScriptedPlatform {
   void HoldSettings(const std::string& a, const std::function<void()>& change) override { real.Hold(a, change); }
 };
 
-TEST_F(Store, BadStoredScoresReadAsZeroAndTheNextSaveIsClean) {
-  // Edited by hand.
-  Put(path,
-      "[HiName]\n1=N1\n2=N2\n3=N3\n4=N4\n5=N5\n6=N6\n7=N7\n8=N8\n9=N9\n10=N10\n"
-      "[HiNumber]\n1=abc\n2=12abc\n3=\" 7\"\n4=99999999999\n5=\n6=0x10\n7=+8\n8=2147483648\n9=42\n"
-      "10=-2147483648\n");
-  ASSERT_EQ(store.Read(kApp, "HiNumber", "3", "0"), " 7");  // the blank really is there
-
+// A game on the real store whose score at the end is 34.
+struct StoreGame {
   ScriptedWindows w;
-  w.LoadOptions();
   StorePlatform platform;
-  Game game(w.globals, platform, w, w.gameView);  // start options: the score is 34
-  game.GetHighScores();
-  const int32_t read[] = {0, 0, 0, 0, 0, 0, 0, 0, 42, -2147483647 - 1};
-  for (int p = 1; p <= 10; ++p) EXPECT_EQ(game.HighScoreTable[p].Score, read[p - 1]) << "position " << p;
+  std::unique_ptr<Game> game;
+  StoreGame() {
+    w.LoadOptions();
+    game = std::make_unique<Game>(w.globals, platform, w, w.gameView);
+  }
+};
 
-  platform.promptAnswers = {"Kim"};
-  game.DoScores();
-  const Parsed after = Parse(path);
-  ASSERT_EQ(after.status, QSettings::NoError);
-  const std::vector<QString> names = {"N9", "Kim", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"};
-  const std::vector<QString> numbers = {"42", "34", "0", "0", "0", "0", "0", "0", "0", "0"};
-  EXPECT_EQ(after.names, names);
-  EXPECT_EQ(after.numbers, numbers);
-  EXPECT_TRUE(platform.told.empty());
+TEST_F(Store, AwkwardNamesComeBackByteForByte) {
+  std::string big;
+  while (big.size() < 100 * 1024) big += "ab=[c];#%\\\"\r\n \xF0\x9F\x90\x8D Zo\xC3\xAB,{}";
+  const std::vector<std::string> names = {
+      "line\nbreak", "cr\r\nlf", "\"quoted\"", "back\\slash\\", "{\"HiName\": 1}", "  blanks  ", " ", "", "100%",
+      "Zo\xC3\xAB \xC3\x86r\xC3\xB8 \xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x90\x8D\xF0\x9F\x8E\x89", "a,b,c",
+      "tab\there\x01\x1f\x7f", std::string("nul\0byte", 8), "\\u0041", "Quorl", big};
+  for (size_t first = 0; first < names.size(); first += 10) {
+    WriteTable(
+        store, [&](int p) { return first + p - 1 < names.size() ? names[first + p - 1] : "filler"; },
+        [](int p) { return std::to_string(-p); });
+    // A second instance, as the next run of the game would read it.
+    SettingsStore reader([this](const QString& m) { told.push_back(m); });
+    for (int p = 1; p <= 10 && first + p - 1 < names.size(); ++p) {
+      SCOPED_TRACE(first + p - 1);
+      EXPECT_EQ(reader.Read(kApp, "HiName", std::to_string(p), "Quorl"), names[first + p - 1]);
+      EXPECT_EQ(reader.Read(kApp, "HiNumber", std::to_string(p), "0"), std::to_string(-p));
+    }
+  }
+  EXPECT_TRUE(told.empty());
 }
 
-TEST_F(Store, DamagedFileIsKeptBesideItBeforeTheSaveAndToldOnce) {
-  const QByteArray damaged = "[HiName]\n1=Ann\n\x01\x02 this line is no setting\n[HiNumber\n1=5\n";
-  Put(path, damaged);
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Quorl");  // nothing of it can be trusted
-
-  for (int save = 0; save < 2; ++save) SaveRound(store, "P", save, 0);
-
-  for (const QString& m : told) std::cout << "  told: " << m.toStdString() << "\n";
-  ASSERT_EQ(told.size(), 1u);
-  const QStringList kept = QDir(folder).entryList({"Snake.conf.damaged*"}, QDir::Files);
-  ASSERT_EQ(kept.size(), 1) << kept.join(" ").toStdString();
-  const QString keptPath = folder + "/" + kept[0];
-  EXPECT_EQ(Bytes(keptPath), damaged);
-  EXPECT_TRUE(told[0].contains(keptPath)) << told[0].toStdString();
-  ExpectWholeRound(Parse(path), 0);
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "P 1 1");
+TEST_F(Store, MissingKeysReadTheirDefaults) {
+  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
+  WriteTable(store, [](int) { return ""; }, [](int) { return "0"; });
+  // An empty name is stored, not missing.
+  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "");
+  EXPECT_EQ(store.Read(kApp, "HiName", "11", "Quorl"), "Quorl");
 }
 
-// Ways a save can fail. Each must leave the old file alone, tell the player once and let the game go on.
+TEST_F(Store, StoredScoresReadAsAHandWritesThemAndTheNextSaveIsClean) {
+  Put(path, R"({"HiName": {"1": "N1", "2": "N2", "3": "N3", "4": "N4", "5": "N5", "6": "N6", "7": "N7",
+                           "8": "N8", "9": "N9", "10": "N10"},
+               "HiNumber": {"1": "abc", "2": "12abc", "3": " 7", "4": "99999999999", "5": "+900", "6": "0x10",
+                            "7": " +8 ", "8": 2147483648, "9": 42, "10": "-2147483648"}})");
+  StoreGame g;
+  g.game->GetHighScores();
+  const int32_t read[] = {0, 0, 7, 0, 900, 0, 8, 0, 42, -2147483647 - 1};
+  for (int p = 1; p <= 10; ++p) EXPECT_EQ(g.game->HighScoreTable[p].Score, read[p - 1]) << "position " << p;
+
+  g.platform.promptAnswers = {"Kim"};
+  g.game->DoScores();
+  const QJsonObject after = Json(path);
+  const std::vector<QString> names = {"N5", "N9", "Kim", "N7", "N3", "N1", "N2", "N4", "N6", "N8"};
+  const std::vector<QString> numbers = {"900", "42", "34", "8", "7", "0", "0", "0", "0", "0"};
+  EXPECT_EQ(Column(after, "HiName"), names);
+  EXPECT_EQ(Column(after, "HiNumber"), numbers);
+  EXPECT_TRUE(g.platform.told.empty());
+}
+
+// Ways a save can fail. Each must leave the old file alone, tell the player every time and let the
+// game go on.
 enum class Fault { ConfigPathIsAFile, ReadOnlyFolder, DiskFull };
 
 struct Unwritable : Store, ::testing::WithParamInterface<Fault> {};
 
-TEST_P(Unwritable, SaveFailsToldOnceOldFileKept) {
+TEST_P(Unwritable, EverySaveFailsAndIsToldOldFileKept) {
   SaveRound(store, "Old", 1, 0);
   const QByteArray old = Bytes(path);
   const std::string big(100 * 1024, 'x');
@@ -264,8 +255,8 @@ TEST_P(Unwritable, SaveFailsToldOnceOldFileKept) {
         GTEST_SKIP() << "permission bits do not stop this user (root) from writing; the other faults cover it";
       break;
     case Fault::DiskFull:
-      // A file size limit fails the write the way a full disk does, whoever runs the test.
-      signal(SIGXFSZ, SIG_IGN);
+      // A file size limit fails the write the way a full disk does, whoever runs the test; the store
+      // itself keeps the signal from ending the game.
       getrlimit(RLIMIT_FSIZE, &limit);
       break;
   }
@@ -282,11 +273,12 @@ TEST_P(Unwritable, SaveFailsToldOnceOldFileKept) {
     if (GetParam() == Fault::DiskFull) setrlimit(RLIMIT_FSIZE, &limit);
   }
 
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_TRUE(told[0].startsWith("The high scores could not be saved to " + path + ": ")) << told[0].toStdString();
-  const QString why = told[0].mid(told[0].indexOf(": ") + 2).section('.', 0, 0);
+  ASSERT_EQ(told.size(), 2u) << "a refused save is told every time";
   const char* expected[] = {"cannot be made", "Permission denied", "File too large"};
-  EXPECT_TRUE(why.contains(expected[int(GetParam())])) << told[0].toStdString();
+  for (const QString& message : told) {
+    EXPECT_TRUE(message.startsWith("The high scores could not be saved to " + path + ": ")) << message.toStdString();
+    EXPECT_TRUE(message.contains(expected[int(GetParam())])) << message.toStdString();
+  }
   std::cout << "  told: " << told[0].toStdString() << "\n";
 
   EXPECT_EQ(Bytes(path), before);
@@ -296,21 +288,18 @@ TEST_P(Unwritable, SaveFailsToldOnceOldFileKept) {
   } else {
     EXPECT_EQ(before, old);
     EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Old 1 1");
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Snake.conf"});  // no half-written leftovers
   }
 }
 
 const char* const kFaultNames[] = {"ConfigPathIsAFile", "ReadOnlyFolder", "DiskFull"};
 void PrintTo(Fault fault, std::ostream* os) { *os << kFaultNames[int(fault)]; }
-std::string FaultName(const ::testing::TestParamInfo<Fault>& info) { return kFaultNames[int(info.param)]; }
 INSTANTIATE_TEST_SUITE_P(Faults, Unwritable,
                          ::testing::Values(Fault::ConfigPathIsAFile, Fault::ReadOnlyFolder, Fault::DiskFull),
-                         FaultName);
+                         [](const ::testing::TestParamInfo<Fault>& info) { return kFaultNames[int(info.param)]; });
 
-TEST_F(Store, SaveKilledMidwayLeavesTheOldOrTheNewTableWhole) {
+TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
   const size_t padding = 20000;  // a 200 kB file: a kill often lands inside the write
   std::mt19937 random(7);
-  int leftovers = 0;
   for (int round = 0; round < 25; ++round) {
     const pid_t pid = Child([&] {
       SettingsStore saver([](const QString&) { _exit(3); });
@@ -322,21 +311,23 @@ TEST_F(Store, SaveKilledMidwayLeavesTheOldOrTheNewTableWhole) {
     const int status = Reap(pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself, status " << status;
     SCOPED_TRACE(round);
-    ExpectWholeRound(Parse(path), padding);
-    leftovers += int(QDir(folder).entryList({"Snake.conf.*"}, QDir::Files | QDir::Hidden).size());
+    ExpectWholeRound(padding);
   }
-  std::cout << "  temporary files left by killed saves: " << leftovers << "\n";
-
-  // A lock left by a killed saver is taken over: this process saves at once.
+  // A lock left by a killed saver, or a guard QLockFile left while it removed one, is taken over:
+  // this process saves within the wait, without a word. Anything else the killed saves left is left
+  // alone; the lock and its guards are QLockFile's own.
+  const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+  std::cout << "  left by killed saves: " << left.join(" ").toStdString() << "\n";
   const auto start = std::chrono::steady_clock::now();
   SaveRound(store, "Me", 1, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::cout << "  the next save took " << std::chrono::duration<double>(took).count() << " s\n";
+  EXPECT_LT(took, 5s);
   for (const QString& m : told) std::cout << "  told: " << m.toStdString() << "\n";
   EXPECT_TRUE(told.empty());
-  ExpectWholeRound(Parse(path), 0);
-  // ... and what the killed saves left behind is gone.
-  EXPECT_EQ(QDir(folder).entryList({"Snake.conf.*"}, QDir::Files | QDir::Hidden), QStringList{})
-      << "left: " << QDir(folder).entryList({"Snake.conf.*"}, QDir::Files | QDir::Hidden).join(" ").toStdString();
+  ExpectWholeRound(0);
+  for (const QString& name : left)
+    if (!name.startsWith("Snake.json.lock")) { EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString(); }
 }
 
 TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {
@@ -350,69 +341,24 @@ TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {
     }));
   for (pid_t pid : children) {
     const int status = Reap(pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
   }
-  ExpectWholeRound(Parse(path), 1000);
+  ExpectWholeRound(1000);
   // This process sees the other processes' last save, not what it read before.
   const std::string first = store.Read(kApp, "HiName", "1", "Quorl");
   EXPECT_TRUE(first == "A 40 1" + std::string(1000, '~') || first == "B 40 1" + std::string(1000, '~')) << first;
 }
 
-
-// The text written is byte for byte what QSettings writes for the same table, and each reads the
-// other's text back exactly: older builds of the game and this one share the file.
-TEST_F(Store, TextIsTheSameAsQSettingsWritesAndReadsBothWays) {
-  std::mt19937 random(11);
-  const std::vector<std::string> pieces = {"a", "Z", "7", "f", " ", "\t", "\r\n", "\n", "\"", "\\", ",", ";", "=", "#",
-                                           "[", "]", "@", "%", "\x01", "\x1f", "\x7f", std::string(1, '\0'),
-                                           "\xC3\xAB", "\xE6\x97\xA5", "\xF0\x9F\x90\x8D", "@String(", ")"};
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  for (int round = 0; round < 40; ++round) {
-    StoreValues table;
-    for (int p = 1; p <= 10; ++p) {
-      std::string name;
-      for (int n = int(random() % 8); n > 0; --n) name += pieces[random() % pieces.size()];
-      table[{"HiName", std::to_string(p)}] = name;
-      table[{"HiNumber", std::to_string(p)}] = std::to_string(int(random()) - 1000);
-    }
-    const QString theirs = dir.path() + "/theirs-" + QString::number(round) + ".conf";
-    {
-      QSettings qt(theirs, QSettings::IniFormat);
-      for (const auto& [k, v] : table) qt.setValue(QString::fromStdString(k.first + "/" + k.second), QString::fromStdString(v));
-    }
-    SCOPED_TRACE(round);
-    ASSERT_EQ(StoreText(table), Bytes(theirs).toStdString());
-    const StoreFile read = ReadStoreFile(theirs.toStdString());
-    ASSERT_EQ(read.state, StoreFile::State::Whole) << read.problem;
-    EXPECT_EQ(read.values, table);
-  }
-  // Hand edits QSettings reads as text: blanks around, a comment, a bare comma, "@@", escapes.
-  Put(path, "; by hand\n[HiName]\n  1 =  Ann  ; a comment\n2=a, b\n3=@@x\n4=\"q;\" \n5=\\x41\\102\\t\n"
-            "[HiNumber]\n1=5\n[Other]\nx=y\n");
-  const StoreFile hand = ReadStoreFile(path.toStdString());
-  ASSERT_EQ(hand.state, StoreFile::State::Whole) << hand.problem;
-  QSettings qt(path, QSettings::IniFormat);
-  for (int p = 1; p <= 5; ++p) {
-    const QVariant v = qt.value("HiName/" + QString::number(p));
-    const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(", ") : v.toString();
-    EXPECT_EQ(hand.values.at({"HiName", std::to_string(p)}), text.toStdString()) << p;
-  }
-  EXPECT_EQ(hand.otherEntries, 1);
-}
-
-// A read sees what the file holds now, whoever wrote it and whatever an earlier parse in this process
-// (Qt's own cache included) remembers, even when size and time are put back as they were.
+// A read sees what the file holds now, whoever wrote it, even when size and times are put back.
 TEST_F(Store, ReadsSeeTheFileAsItIsNow) {
-  Put(path, "[HiName]\n1=Ann\n[HiNumber]\n1=5\n");
-  EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("HiName/1").toString(), "Ann");
+  Put(path, R"({"HiName": {"1": "Ann"}})");
   EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Ann");
   struct stat before {};
   ASSERT_EQ(stat(path.toLocal8Bit().constData(), &before), 0);
   const pid_t pid = Child([&] {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) _exit(2);
-    file.write("[HiName]\n1=Bob\n[HiNumber]\n1=5\n");
+    file.write(R"({"HiName": {"1": "Bob"}})");
     file.close();
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0);
@@ -421,32 +367,73 @@ TEST_F(Store, ReadsSeeTheFileAsItIsNow) {
   EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Bob");
 }
 
-TEST_F(Store, RelativeConfigFolderIsIgnored) {
-  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", "relative/config");
-  const QString relative = SettingsStore::FilePath(kApp);
+// Where the store lives, from the environment as the session left it. Only names are compared: the
+// player's own folder is never written.
+TEST(StoreFolder, FollowsTheEnvironmentAndThePasswordDatabase) {
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME"), home = qgetenv("HOME");
+  const std::string userHome = getpwuid(getuid())->pw_dir;
+  struct Case {
+    const char* what;
+    const char* xdg;   // null: unset
+    const char* home;  // null: unset
+    std::string folder;
+  } cases[] = {
+      {"absolute XDG_CONFIG_HOME", "/x/config", "/h", "/x/config/Snake"},
+      {"relative XDG_CONFIG_HOME: HOME's", "relative/config", "/h", "/h/.config/Snake"},
+      {"empty XDG_CONFIG_HOME: HOME's", "", "/h", "/h/.config/Snake"},
+      {"both unset: the password database's", nullptr, nullptr, userHome + "/.config/Snake"},
+      {"relative HOME: the password database's", nullptr, "relhome", userHome + "/.config/Snake"},
+      {"a Latin-1 byte kept as it is", "/x/caf\xE9", "/h", "/x/caf\xE9/Snake"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.xdg ? qputenv("XDG_CONFIG_HOME", c.xdg) : qunsetenv("XDG_CONFIG_HOME");
+    c.home ? qputenv("HOME", c.home) : qunsetenv("HOME");
+    EXPECT_EQ(SettingsStore::NativeFolder(kApp), c.folder);
+  }
   qputenv("XDG_CONFIG_HOME", config);
-  EXPECT_EQ(relative, QDir::homePath() + "/.config/Snake/Snake.conf");
-  EXPECT_EQ(SettingsStore::FilePath(kApp), QString::fromLocal8Bit(config) + "/Snake/Snake.conf");
+  qputenv("HOME", home);
 }
 
-// A hostile user or a broken system, one case a row: what stands in the store's place, what a read
-// shows, what is kept aside, what the player is told, and what the file holds after a game's save.
+// A configuration folder whose name is not UTF-8 gets the table, not a folder named with replacement
+// characters.
+TEST(StoreFolder, ANameThatIsNotUtf8IsWrittenByteForByte) {
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  QTemporaryDir dir;
+  const QByteArray latin = QFile::encodeName(dir.path()) + "/caf\xE9";
+  qputenv("XDG_CONFIG_HOME", latin);
+  {
+    std::vector<QString> told;
+    SettingsStore store([&](const QString& m) { told.push_back(m); });
+    store.Write(kApp, "HiName", "1", "Ann");
+    store.Flush();
+    EXPECT_TRUE(told.empty());
+    SettingsStore reader([&](const QString& m) { told.push_back(m); });
+    EXPECT_EQ(reader.Read(kApp, "HiName", "1", "Quorl"), "Ann");
+  }
+  qputenv("XDG_CONFIG_HOME", config);
+  struct stat st {};
+  EXPECT_EQ(stat((latin + "/Snake/Snake.json").constData(), &st), 0);
+  EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(latin))) << "a folder named with a replacement character";
+  std::filesystem::remove_all(latin.toStdString());  // Qt cannot name it
+}
+
+// A hostile user or a broken system, one case a row: what stands in the store's place, what High
+// Scores shows and says, what is kept aside, what a game's save says, and what the file holds after it.
 struct FaultCase {
   const char* name;
-  // What stands at the store's path before the game reads it (the test's folders are made).
   std::function<void(struct Faults&)> arrange;
-  bool readsTable;          // a read shows the stored table, not ten defaults
-  const char* keptAs;       // a copy of the old content is kept as Snake.conf.<keptAs>-*; null: none
-  const char* told;         // a part of the one message the player gets; null: no message
-  bool saved;               // the save went in: the table with the new entry
+  bool readsTable;   // a read shows the stored table, not ten defaults
+  bool damaged;      // High Scores says once where it is and where it goes; the save keeps it aside
+  const char* told;  // a part of the one message a save gives otherwise; null: none
+  bool saved;        // the save went in: the table with the new entry
 };
 
 struct Faults : Store, ::testing::WithParamInterface<FaultCase> {
-  QTemporaryDir outside;    // somewhere that is not the store's folder
-  QString temporary;        // the temporary folder of the run, checked for anything written
-  QByteArray old;           // what a read finds; a kept copy holds exactly this
-  QByteArray table;         // a whole table: A 100, B 90, ... J 10
+  QTemporaryDir outside;  // somewhere that is not the store's folder
+  QString temporary;      // the temporary folder of the run, checked for anything written
+  QByteArray old;         // what a read finds; a kept copy holds exactly this
+  QJsonObject members;    // what the game does not use, to be written back as it was
   QString linkTarget;
   pid_t holder = 0;
   QByteArray savedTmpDir;
@@ -458,10 +445,6 @@ struct Faults : Store, ::testing::WithParamInterface<FaultCase> {
     QDir().mkpath(temporary);
     qputenv("TMPDIR", temporary.toLocal8Bit());
     QDir().mkpath(folder);
-    table = "[HiName]\n";
-    for (int p = 1; p <= 10; ++p) table += QByteArray::number(p) + "=" + char('A' + p - 1) + "\n";
-    table += "\n[HiNumber]\n";
-    for (int p = 1; p <= 10; ++p) table += QByteArray::number(p) + "=" + QByteArray::number(110 - 10 * p) + "\n";
   }
   void TearDown() override {
     if (holder > 0) {
@@ -476,6 +459,12 @@ struct Faults : Store, ::testing::WithParamInterface<FaultCase> {
     old = bytes;
     Put(path, bytes);
   }
+  void Linked(const QString& target, const QByteArray& bytes) {
+    linkTarget = outside.path() + target;
+    old = bytes;
+    Put(linkTarget, bytes);
+    ASSERT_TRUE(QFile::link(linkTarget, path));
+  }
   // Holds the lock from another process until the test ends.
   void HoldLockElsewhere() {
     int ready[2];
@@ -483,7 +472,7 @@ struct Faults : Store, ::testing::WithParamInterface<FaultCase> {
     holder = Child([&] {
       QLockFile lock(path + ".lock");
       if (!lock.tryLock(0)) _exit(2);
-      write(ready[1], "x", 1);
+      if (write(ready[1], "x", 1) != 1) _exit(2);
       pause();
     });
     char c = 0;
@@ -500,168 +489,296 @@ QByteArray RandomBytes(unsigned seed) {
   return bytes;
 }
 
+const QJsonObject kMembers{{"theme", "dark"},
+                           {"foo", QJsonObject{{"bar", QJsonArray{1, "two", QJsonValue::Null, 4.5}}}},
+                           {"HiNumber-notes", "kept"}};
+
 const FaultCase kFaultCases[] = {
-    {"LineWithoutEqualsSign",
-     [](Faults& f) { f.Stored(f.table + "this line has no equals sign\n"); }, false, "damaged", "was damaged", true},
-    {"LineWithoutEqualsSignInsideASection",
-     [](Faults& f) { f.Stored("[HiName]\n1=A\nthis line has no equals sign\n2=B\n[HiNumber]\n1=100\n2=90\n"); },
-     false, "damaged", "was damaged", true},
-    {"RandomBytes1", [](Faults& f) { f.Stored(RandomBytes(1)); }, false, "damaged", "was damaged", true},
-    {"RandomBytes2", [](Faults& f) { f.Stored(RandomBytes(2)); }, false, "damaged", "was damaged", true},
-    {"RandomBytes3", [](Faults& f) { f.Stored(RandomBytes(3)); }, false, "damaged", "was damaged", true},
-    {"RandomBytes4", [](Faults& f) { f.Stored(RandomBytes(4)); }, false, "damaged", "was damaged", true},
-    {"RandomBytes5", [](Faults& f) { f.Stored(RandomBytes(5)); }, false, "damaged", "was damaged", true},
-    {"RandomBytes6", [](Faults& f) { f.Stored(RandomBytes(6)); }, false, "damaged", "was damaged", true},
-    {"LinkToAShoppingList",
+    {"TableCutShort", [](Faults& f) { f.Stored(TableJson().left(98)); }, false, true, nullptr, true},
+    {"EmptyFile", [](Faults& f) { f.Stored(""); }, false, true, nullptr, true},
+    {"RandomBytes1", [](Faults& f) { f.Stored(RandomBytes(1)); }, false, true, nullptr, true},
+    {"RandomBytes2", [](Faults& f) { f.Stored(RandomBytes(2)); }, false, true, nullptr, true},
+    {"ALatin1Byte", [](Faults& f) { f.Stored(TableJson().replace("\"A\"", "\"\xC9\"")); }, false, true, nullptr, true},
+    {"NotAnObject", [](Faults& f) { f.Stored("[\"HiName\", 1]"); }, false, true, nullptr, true},
+    {"ASectionThatIsNotAnObject", [](Faults& f) { f.Stored(R"({"HiName": "Ann", "HiNumber": {"1": "5"}})"); },
+     false, true, nullptr, true},
+    {"AScoreThatIsAList", [](Faults& f) { f.Stored(R"({"HiName": {"1": "Ann"}, "HiNumber": {"1": [5]}})"); },
+     false, true, nullptr, true},
+    {"LargerThanTheCap",
+     [](Faults& f) { f.Stored(TableJson({{"padding", QString(SettingsStore::kMaxBytes, QChar(' '))}})); }, false, true,
+     nullptr, true},
+    {"AByteOrderMark", [](Faults& f) { f.Stored("\xEF\xBB\xBF" + TableJson()); }, true, false, nullptr, true},
+    {"NumbersAsNumbers",
+     [](Faults& f) { f.Stored(TableJson().replace("\"100\"", "100").replace("\"90\"", "90.0")); }, true, false,
+     nullptr, true},
+    {"OtherMembersBesideTheTable",
      [](Faults& f) {
-       f.linkTarget = f.outside.path() + "/shopping.txt";
-       f.old = "milk\neggs\n2 lemons\n";
-       Put(f.linkTarget, f.old);
-       ASSERT_TRUE(QFile::link(f.linkTarget, f.path));
+       f.members = kMembers;
+       f.Stored(TableJson(kMembers));
      },
-     false, "damaged", "was damaged", true},
-    {"LinkToATable",
+     true, false, nullptr, true},
+    {"OtherMembersNearTheCap",
      [](Faults& f) {
-       f.linkTarget = f.outside.path() + "/shared/Snake.conf";
-       f.old = f.table;
-       Put(f.linkTarget, f.old);
-       ASSERT_TRUE(QFile::link(f.linkTarget, f.path));
+       // Within the cap as the hand wrote it, past it once indented.
+       QJsonObject notes;
+       for (int n = 0; n < 60000; ++n) notes.insert("n" + QString::number(n), "x");
+       f.members = {{"notes", notes}};
+       f.Stored(QJsonDocument::fromJson(TableJson(f.members)).toJson(QJsonDocument::Compact));
+       ASSERT_LT(f.old.size(), SettingsStore::kMaxBytes);
+       ASSERT_GT(TableJson(f.members).size(), SettingsStore::kMaxBytes);
      },
-     true, nullptr, nullptr, true},
-    {"LinkToNothing", [](Faults& f) { ASSERT_TRUE(QFile::link(f.outside.path() + "/gone.conf", f.path)); }, false,
-     "damaged", nullptr, true},
-    {"AFolderInThePlaceOfTheFile", [](Faults& f) { ASSERT_TRUE(QDir().mkpath(f.path + "/inside")); }, false,
-     "damaged", "was damaged", true},
-    {"EntriesThatAreNoHighScores", [](Faults& f) { f.Stored(f.table + "[Notes]\nbest=me\n"); }, true, "kept",
-     "1 entries that are not high scores", true},
+     true, false, nullptr, true},
+    {"LinkToAShoppingList", [](Faults& f) { f.Linked("/shopping.txt", "milk\neggs\n2 lemons\n"); }, false, true,
+     nullptr, true},
+    {"LinkIntoDotfilesWithOtherMembers",
+     [](Faults& f) {
+       f.members = kMembers;
+       f.Linked("/dotfiles/Snake.json", TableJson(kMembers));
+     },
+     true, false, nullptr, true},
+    {"AFolderInThePlaceOfTheFile", [](Faults& f) { ASSERT_TRUE(QDir().mkpath(f.path + "/inside")); }, false, true,
+     nullptr, true},
     {"TemporaryFolderIsAFile",
      [](Faults& f) {
-       f.Stored(f.table);
+       f.Stored(TableJson());
        QDir(f.temporary).removeRecursively();
        Put(f.temporary, "not a folder");
      },
-     true, nullptr, nullptr, true},
-    {"LeftoversOfKilledSaves",
+     true, false, nullptr, true},
+    {"ThePlayersOwnFilesBesideIt",
      [](Faults& f) {
-       f.Stored(f.table);
-       for (const char* name : {"/Snake.conf.Ab3xYz", "/Snake.conf.saving-Q1w2E3"}) {
-         Put(f.folder + name, "[HiName]\n1=half");
+       f.Stored(TableJson());
+       // Made with umask 077, named much like what a save makes or an earlier build made.
+       for (const char* name : {"/Snake.json.backup", "/Snake.json.before", "/Snake.json.v2copy",
+                                "/Snake.json.Ab3xYz", "/Snake.conf.backup", "/Snake.conf.Q1w2E3"}) {
+         Put(f.folder + name, QByteArray("mine: ") + name);
          QFile::setPermissions(f.folder + name, QFile::ReadOwner | QFile::WriteOwner);
        }
-       const QString copy = f.temporary + "/snake-store-Ab3xYz.conf";
-       Put(copy, f.table);
-       const struct timespec old[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
-       utimensat(AT_FDCWD, copy.toLocal8Bit().constData(), old, 0);
-       // The player's own files stay, even with names much like ours.
-       Put(f.folder + "/Snake.conf.bak001", "mine");
-       Put(f.folder + "/Snake.conf.backup", "mine too");
      },
-     true, nullptr, nullptr, true},
+     true, false, nullptr, true},
+    {"AnEarlierSnakeConf",
+     [](Faults& f) {
+       // As a hand left it: QSettings reads a BOM and comments.
+       QByteArray conf = "\xEF\xBB\xBF# by hand\n[HiName]\n";
+       for (int p = 1; p <= 10; ++p) conf += QByteArray::number(p) + "=" + char('A' + p - 1) + "\n";
+       conf += "; scores\n[HiNumber]\n";
+       for (int p = 1; p <= 10; ++p) conf += QByteArray::number(p) + "=" + QByteArray::number(110 - 10 * p) + "\n";
+       conf += "[General]\ntheme=dark\n";
+       Put(f.folder + "/Snake.conf", conf);
+     },
+     true, false, nullptr, true},
     {"LockPlaceIsAFolder",
      [](Faults& f) {
-       f.Stored(f.table);
+       f.Stored(TableJson());
        ASSERT_TRUE(QDir().mkpath(f.path + ".lock"));
      },
-     true, nullptr, "stands where the game keeps its lock file", false},
+     true, false, "stands where the game keeps its lock file", false},
     {"LockHeldByALiveGame",
      [](Faults& f) {
-       f.Stored(f.table);
+       f.Stored(TableJson());
        f.HoldLockElsewhere();
      },
-     true, nullptr, "kept it locked for more than 4 seconds", false},
+     true, false, "kept it locked for more than 4 seconds", false},
 };
 
-TEST_P(Faults, ReadWritesNothingSaveKeepsAndTells) {
+TEST_P(Faults, ReadsWriteNothingSavesKeepEverythingAndTell) {
   const FaultCase& c = GetParam();
   c.arrange(*this);
   if (HasFatalFailure()) return;
   auto listing = [&] {
-    QStringList all = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (QFileInfo(temporary).isDir()) all += QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::map<QString, QByteArray> all;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                             QDir::NoDotAndDotDot))
+      all[entry.fileName()] = entry.isFile() ? Bytes(entry.filePath()) : "(not a file)";
+    if (QFileInfo(temporary).isDir())
+      for (const QString& name : QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        all["tmp/" + name] = "";
     return all;
   };
-  const QStringList before = listing();
+  const auto before = listing();
   const QByteArray outsideBefore = linkTarget.isEmpty() ? QByteArray() : Bytes(linkTarget);
 
-  // High Scores, in another running copy of the game.
+  // High Scores, twice, in another running copy of the game.
   {
-    ScriptedWindows w;
-    w.LoadOptions();
-    StorePlatform platform;
-    Game game(w.globals, platform, w, w.gameView);
-    game.GetHighScores();
-    for (int p = 1; p <= 10; ++p) {
-      EXPECT_EQ(game.HighScoreTable[p].Name, c.readsTable ? std::string(1, char('A' + p - 1)) : "Quorl") << p;
-      EXPECT_EQ(game.HighScoreTable[p].Score, c.readsTable ? 110 - 10 * p : 0) << p;
+    StoreGame g;
+    for (int look = 0; look < 2; ++look) {
+      g.game->GetHighScores();
+      for (int p = 1; p <= 10; ++p) {
+        EXPECT_EQ(g.game->HighScoreTable[p].Name, c.readsTable ? std::string(1, char('A' + p - 1)) : "Quorl") << p;
+        EXPECT_EQ(g.game->HighScoreTable[p].Score, c.readsTable ? 110 - 10 * p : 0) << p;
+      }
     }
-    EXPECT_TRUE(platform.told.empty());
+    if (c.damaged) {
+      ASSERT_EQ(g.platform.told.size(), 1u) << "told once";
+      EXPECT_TRUE(g.platform.told[0].contains(path + " cannot be read")) << g.platform.told[0].toStdString();
+      EXPECT_TRUE(g.platform.told[0].contains(path + ".damaged-")) << g.platform.told[0].toStdString();
+    } else {
+      EXPECT_TRUE(g.platform.told.empty()) << QStringList(g.platform.told.begin(), g.platform.told.end()).join("\n").toStdString();
+    }
   }
   EXPECT_EQ(listing(), before) << "a read wrote something";
-  if (QFileInfo(path).isFile()) { EXPECT_EQ(Bytes(path), old); }
 
   // A game with a score of 34 ends and the player answers "Kim".
-  ScriptedWindows w;
-  w.LoadOptions();
-  StorePlatform platform;
-  Game game(w.globals, platform, w, w.gameView);
-  platform.promptAnswers = {"Kim"};
+  StoreGame g;
+  g.platform.promptAnswers = {"Kim"};
   const auto start = std::chrono::steady_clock::now();
-  game.DoScores();
+  g.game->DoScores();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "  save took " << seconds << " s\n";
   EXPECT_LT(seconds, 6.0);
-  for (const QString& m : platform.told) std::cout << "  told: " << m.toStdString() << "\n";
+  for (const QString& m : g.platform.told) std::cout << "  told: " << m.toStdString() << "\n";
+  EXPECT_EQ(g.platform.toldWhileHeld, 0) << "a message while the store was held";
 
-  if (c.told) {
-    ASSERT_EQ(platform.told.size(), 1u);
-    EXPECT_TRUE(platform.told[0].contains(c.told)) << platform.told[0].toStdString();
-  } else {
-    EXPECT_TRUE(platform.told.empty());
-  }
-  const QStringList kept = QDir(folder).entryList({"Snake.conf.damaged-*", "Snake.conf.kept-*"},
-                                                  QDir::AllEntries | QDir::System | QDir::Hidden);
-  if (c.keptAs) {
+  const QStringList kept = QDir(folder).entryList({"Snake.json.damaged-*"}, QDir::AllEntries | QDir::System |
+                                                                                 QDir::Hidden);
+  if (c.damaged) {
     ASSERT_EQ(kept.size(), 1) << kept.join(" ").toStdString();
-    EXPECT_TRUE(kept[0].startsWith(QString("Snake.conf.") + c.keptAs + "-")) << kept[0].toStdString();
     const QString keptPath = folder + "/" + kept[0];
-    if (QFileInfo(keptPath).isFile()) { EXPECT_EQ(Bytes(keptPath), old); }
-    if (c.told) { EXPECT_TRUE(platform.told[0].contains(keptPath)); }
+    ASSERT_EQ(g.platform.told.size(), 1u);
+    EXPECT_TRUE(g.platform.told[0].contains(keptPath)) << g.platform.told[0].toStdString();
+    if (!linkTarget.isEmpty()) {
+      EXPECT_TRUE(QFileInfo(keptPath).isSymLink()) << "the link itself is kept";
+      EXPECT_EQ(Bytes(linkTarget), outsideBefore) << "wrote through a link to a file that is no table";
+    } else if (QFileInfo(keptPath).isFile()) {
+      EXPECT_EQ(Bytes(keptPath), old);
+    } else {
+      EXPECT_TRUE(QFileInfo(keptPath + "/inside").isDir());
+    }
   } else {
     EXPECT_TRUE(kept.isEmpty()) << kept.join(" ").toStdString();
+    if (c.told) {
+      ASSERT_EQ(g.platform.told.size(), 1u);
+      EXPECT_TRUE(g.platform.told[0].contains(c.told)) << g.platform.told[0].toStdString();
+    } else {
+      EXPECT_TRUE(g.platform.told.empty());
+    }
   }
-  if (!linkTarget.isEmpty() && !c.readsTable) { EXPECT_EQ(Bytes(linkTarget), outsideBefore) << "wrote through a link"; }
 
-  const Parsed after = Parse(path);
-  ASSERT_EQ(after.status, QSettings::NoError);
+  // Nothing the save did not make is gone or changed, but the file it replaced.
+  const auto after = listing();
+  for (const auto& [name, bytes] : before) {
+    if (name == "Snake.json" || name.startsWith("tmp/")) continue;
+    ASSERT_TRUE(after.count(name)) << name.toStdString() << " is gone";
+    EXPECT_EQ(after.at(name), bytes) << name.toStdString() << " changed";
+  }
+  for (const auto& [name, bytes] : after)
+    if (name.startsWith("tmp/")) { EXPECT_TRUE(before.count(name)) << "written to the temporary folder: " << name.toStdString(); }
+
+  const QJsonObject saved = Json(path);
   if (!c.saved) {
     EXPECT_EQ(Bytes(path), old);
   } else if (c.readsTable) {
     const std::vector<QString> names = {"A", "B", "C", "D", "E", "F", "G", "Kim", "H", "I"};
     const std::vector<QString> numbers = {"100", "90", "80", "70", "60", "50", "40", "34", "30", "20"};
-    EXPECT_EQ(after.names, names);
-    EXPECT_EQ(after.numbers, numbers);
-    EXPECT_EQ(after.keys.size(), 20);
+    EXPECT_EQ(Column(saved, "HiName"), names);
+    EXPECT_EQ(Column(saved, "HiNumber"), numbers);
+    QJsonObject others = saved;
+    others.remove("HiName");
+    others.remove("HiNumber");
+    EXPECT_EQ(others, members) << "members the game does not use: " << QJsonDocument(others).toJson().toStdString();
   } else {
-    EXPECT_EQ(after.names[0], "Kim");
-    EXPECT_EQ(after.numbers[0], "34");
-    EXPECT_EQ(after.names[9], "Quorl");
+    EXPECT_EQ(Column(saved, "HiName")[0], "Kim");
+    EXPECT_EQ(Column(saved, "HiNumber")[0], "34");
+    EXPECT_EQ(Column(saved, "HiName")[9], "Quorl");
   }
   if (c.readsTable && !linkTarget.isEmpty()) {
     EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link to a table stays";
     EXPECT_EQ(Bytes(linkTarget), Bytes(path));
   }
-  if (std::string(c.name) == "LeftoversOfKilledSaves") {
-    EXPECT_FALSE(QFileInfo::exists(folder + "/Snake.conf.Ab3xYz"));
-    EXPECT_FALSE(QFileInfo::exists(folder + "/Snake.conf.saving-Q1w2E3"));
-    EXPECT_FALSE(QFileInfo::exists(temporary + "/snake-store-Ab3xYz.conf"));
-    EXPECT_EQ(Bytes(folder + "/Snake.conf.bak001"), "mine");
-    EXPECT_EQ(Bytes(folder + "/Snake.conf.backup"), "mine too");
-  }
-  EXPECT_TRUE(QDir(folder).entryList({"Snake.conf.saving-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(Store, Faults, ::testing::ValuesIn(kFaultCases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// Files this user cannot open. As root, what "this user" cannot open belongs to root and the game runs
+// as nobody, in a folder of nobody's.
+struct StoreOwnedByOthers : Store {
+  QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  QTemporaryDir reachable;  // the test run's folder is root's alone
+  const bool asNobody = getuid() == 0;
+
+  void SetUp() override {
+    chmod(QFile::encodeName(reachable.path()).constData(), 0755);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(reachable.path()));
+    Store::SetUp();
+  }
+  void TearDown() override {
+    Store::TearDown();
+    qputenv("XDG_CONFIG_HOME", config);
+  }
+  // The store's folder and `files` in it belong to the player.
+  void Players(const std::vector<QString>& files) {
+    if (!asNobody) return;
+    ASSERT_EQ(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    for (const QString& file : files) ASSERT_EQ(chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+  }
+  // Runs `body` as the player in a child process; its exit status.
+  int AsPlayer(const std::function<void()>& body) {
+    return Reap(Child([&] {
+      if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+      body();
+    }));
+  }
+};
+
+// A lock whose holder died is taken over whatever its mode, its owner or its content; one whose holder
+// lives is not (the fault table's LockHeldByALiveGame).
+TEST_F(StoreOwnedByOthers, ALockIsTakenOverWhenItsHolderIsDeadWhateverItsModeOrOwner) {
+  struct Case {
+    const char* what;
+    QByteArray content;
+    QFile::Permissions mode;
+  } cases[] = {
+      {"read-only, naming a dead process", "999999\nsnake\nhost\n", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
+      {"empty: killed before its holder wrote it", "", QFile::ReadOwner | QFile::WriteOwner},
+      {"one the player cannot open", "999999\nsnake\nhost\n", {}},
+  };
+  const QString lock = path + ".lock";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear();
+    Put(path, TableJson());
+    Put(lock, c.content);
+    QFile::setPermissions(lock, c.mode);
+    const struct timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+    utimensat(AT_FDCWD, lock.toLocal8Bit().constData(), old, 0);
+    Players({path});
+    const int status = AsPlayer([&] {
+      SettingsStore other([](const QString& m) {
+        std::cerr << m.toStdString() << "\n";
+        _exit(3);
+      });
+      other.Write(kApp, "HiName", "1", "Taken");
+      other.Flush();
+    });
+    ASSERT_TRUE(ExitedWith(status, 0)) << "status " << status;
+    EXPECT_EQ(Column(Json(path), "HiName")[0], "Taken");
+  }
+}
+
+// A table the player cannot read is never replaced: High Scores says so once, every save is refused
+// and says so.
+TEST_F(StoreOwnedByOthers, AFileThePlayerCannotReadIsNeverReplaced) {
+  Put(path, TableJson());
+  QFile::setPermissions(path, {});
+  Players({});
+  const int status = AsPlayer([&] {
+    if (open(QFile::encodeName(path).constData(), O_RDONLY) >= 0) _exit(5);
+    std::vector<QString> told;
+    SettingsStore store([&](const QString& m) { told.push_back(m); });
+    for (int look = 0; look < 2; ++look)
+      if (store.Read(kApp, "HiName", "1", "Quorl") != "Quorl") _exit(6);
+    if (told.size() != 1 || !told[0].contains(path + " cannot be read")) _exit(7);
+    for (int save = 0; save < 2; ++save) {
+      store.Write(kApp, "HiName", "1", "Kim");
+      store.Flush();
+    }
+    if (told.size() != 3 || !told[2].startsWith("The high scores could not be saved to " + path)) _exit(8);
+  });
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+  EXPECT_EQ(Bytes(path), TableJson());
+}
 
 // `ulimit -f` below the store's size: looking at the table must not end the game, because a read writes
 // nothing.
@@ -677,11 +794,66 @@ TEST_F(Store, ReadUnderAFileSizeLimitDoesNotEndTheGame) {
         _exit(4);
   });
   const int status = Reap(pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+}
+
+// Memory follows the table, not the file: a 50 MB file is damaged and never read in.
+TEST_F(Store, AHugeFileCostsNoMemory) {
+  {
+    QDir().mkpath(folder);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, ' ');
+    for (int mb = 0; mb < 50; ++mb) file.write(block);
+    file.write(TableJson());
+  }
+  const pid_t pid = Child([&] {
+    const long before = PeakResidentKiB();
+    SettingsStore reader([](const QString&) {});
+    if (reader.Read(kApp, "HiName", "1", "Quorl") != "Quorl") _exit(4);
+    _exit(PeakResidentKiB() - before < 8 * 1024 ? 0 : 5);
+  });
+  const int status = Reap(pid);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+}
+
+// Game A's message box stays open; game B saves meanwhile, within its wait, and keeps its entry.
+TEST_F(Store, ABoxLeftOpenNeverHoldsTheStore) {
+  int status = -1;
+  SettingsStore a([&](const QString&) {
+    const pid_t b = Child([&] {
+      StoreGame other;
+      other.platform.promptAnswers = {"B's"};
+      other.game->DoScores();
+      _exit(other.platform.told.empty() ? 0 : 6);
+    });
+    status = Reap(b);
+  });
+  Put(path, "{\"HiName\": ");  // damaged: A's save keeps it aside and says so
+  a.Write(kApp, "HiName", "1", "A's");
+  a.Write(kApp, "HiNumber", "1", "500");
+  a.Flush();
+  EXPECT_TRUE(ExitedWith(status, 0)) << "B could not save while A's box was open; status " << status;
+  EXPECT_EQ(Column(Json(path), "HiName")[0], "A's");
+  EXPECT_EQ(Column(Json(path), "HiName")[1], "B's");
+}
+
+// A box pumps events: another game saving while High Scores' box is open leaves a table read whole
+// from what it saved, never mixed with the file the box was about.
+TEST_F(Store, ABoxShownWhileReadingNeverMixesTwoFiles) {
+  Put(path, "{\"HiName\": ");
+  StoreGame g;
+  g.platform.whileBoxOpen = [&] { Put(path, TableJson()); };
+  g.game->GetHighScores();
+  ASSERT_EQ(g.platform.told.size(), 1u);
+  for (int p = 1; p <= 10; ++p) {
+    EXPECT_EQ(g.game->HighScoreTable[p].Name, std::string(1, char('A' + p - 1))) << p;
+    EXPECT_EQ(g.game->HighScoreTable[p].Score, 110 - 10 * p) << p;
+  }
 }
 
 // Two games, both name prompts open: the second answer is put in against the table as the first one
-// left it, and both entries stay.
+// left it, both entries stay, and the second player hears the rank it was saved at.
 TEST_F(Store, TwoGamesWithPromptsOpenBothKeepTheirEntries) {
   WriteTable(store, [](int p) { return std::string(1, char('A' + p - 1)); }, [](int p) { return std::to_string(110 - 10 * p); });
   struct WaitingPlatform : StorePlatform {
@@ -701,12 +873,11 @@ TEST_F(Store, TwoGamesWithPromptsOpenBothKeepTheirEntries) {
     platform.promptAnswers = {"Other"};
     platform.whilePromptOpen = [&] {
       char c = 'o';
-      write(open[1], &c, 1);
-      read(go[0], &c, 1);
+      if (write(open[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(7);
     };
     Game game(w.globals, platform, w, w.gameView);
     game.DoScores();
-    _exit(platform.told.empty() ? 0 : 5);
+    _exit(platform.told.empty() && platform.messages.empty() ? 0 : 5);
   });
   ScriptedWindows w;
   w.LoadOptions();
@@ -716,20 +887,21 @@ TEST_F(Store, TwoGamesWithPromptsOpenBothKeepTheirEntries) {
     // Both prompts are open; the other game is answered first and saves.
     char c = 0;
     ASSERT_EQ(read(open[0], &c, 1), 1);
-    write(go[1], "g", 1);
+    ASSERT_EQ(write(go[1], "g", 1), 1);
     const int status = Reap(other);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
   };
   Game game(w.globals, platform, w, w.gameView);
   game.DoScores();
   EXPECT_TRUE(platform.told.empty());
   ASSERT_EQ(platform.prompts.size(), 1u);
   EXPECT_NE(platform.prompts[0].prompt.find("Your rank is 8."), std::string::npos);
-  const Parsed after = Parse(path);
-  const std::vector<QString> names = {"A", "B", "C", "D", "E", "F", "G", "Other", "Mine", "H"};
-  const std::vector<QString> numbers = {"100", "90", "80", "70", "60", "50", "40", "34", "34", "30"};
-  EXPECT_EQ(after.names, names);
-  EXPECT_EQ(after.numbers, numbers);
+  EXPECT_EQ(platform.messages,
+            std::vector<std::string>{"Another game saved a score meanwhile: your score of 34 is now rank 9."});
+  const QJsonObject after = Json(path);
+  EXPECT_EQ(Column(after, "HiName"), (std::vector<QString>{"A", "B", "C", "D", "E", "F", "G", "Other", "Mine", "H"}));
+  EXPECT_EQ(Column(after, "HiNumber"),
+            (std::vector<QString>{"100", "90", "80", "70", "60", "50", "40", "34", "34", "30"}));
   for (int fd : {open[0], open[1], go[0], go[1]}) close(fd);
 }
 

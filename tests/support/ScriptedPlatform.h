@@ -37,6 +37,9 @@ class ScriptedPlatform : public Platform {
     std::string prompt, title, defaultText;
   };
   std::vector<Prompt> prompts;
+  // Runs while a prompt is open, as another running game might save then.
+  std::function<void()> whilePromptOpen;
+  std::vector<std::string> messages;
   std::map<std::tuple<std::string, std::string, std::string>, std::string> store;
   int writes = 0;
   int flushes = 0;
@@ -86,11 +89,13 @@ class ScriptedPlatform : public Platform {
   std::string PromptForText(const std::string& prompt, const std::string& title,
                             const std::string& defaultText) override {
     prompts.push_back({prompt, title, defaultText});
+    if (whilePromptOpen) whilePromptOpen();
     if (promptAnswers.empty()) return defaultText;
     std::string answer = promptAnswers.front();
     promptAnswers.pop_front();
     return answer;
   }
+  void ShowMessage(const std::string& message) override { messages.push_back(message); }
   std::string ReadSetting(const std::string& app, const std::string& section, const std::string& key,
                           const std::string& defaultValue) override {
     const auto it = store.find({app, section, key});

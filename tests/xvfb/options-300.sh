@@ -41,15 +41,16 @@ for _ in $(seq 150); do prompt_active && break; sleep 0.1; done
 sleep 0.3
 shot prompt.png
 xdotool key ctrl+a; xdotool type --delay 30 "Tester"; xdotool key Return
-conf=$tmp/config/Snake/Snake.conf
-for _ in $(seq 50); do grep -q '^1=Tester' "$conf" 2>/dev/null && break; sleep 0.1; done
+conf=$tmp/config/Snake/Snake.json
+for _ in $(seq 50); do grep -q '"1": "Tester"' "$conf" 2>/dev/null && break; sleep 0.1; done
 shot end.png
 cat "$conf" 2>/dev/null || { echo "FAILED: nothing stored"; cat "$tmp/log"; exit 1; }
 
 # Food 1, speed 26, chunk 300, food size 255: a snake of n segments scores n x (2 x 300 + 300 x 26 - 2 x 255)
 # / (60 x 1 + 200) rounded, 30 for one segment; it may have eaten on its way to the wall. The default chunk
 # of 735 would score 34, 67, 101, ...
-name=$(sed -n '/^\[HiName\]/,/^\[/s/^1=//p' "$conf"); score=$(sed -n '/^\[HiNumber\]/,/^\[/s/^1=//p' "$conf")
+name=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["HiName"]["1"])' "$conf")
+score=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["HiNumber"]["1"])' "$conf")
 expected=$(for s in 1 2 3 4 5 6; do echo $(((s * 7890 + 130) / 260)); done)
 echo "first place: '$name' with $score; a 300-twip chunk scores one of:" $expected
 [ "$name" = Tester ] || { echo "FAILED: the first place is not Tester's"; exit 1; }

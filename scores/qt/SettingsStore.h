@@ -1,0 +1,78 @@
+// The per-user store behind the game's ReadSetting, WriteSetting, FlushSettings and HoldSettings: the
+// high-score table as JSON in the user's configuration folder. A read never writes; a save is atomic,
+// held against other running copies of the game, and keeps a file it cannot read beside the new one.
+// What the player must hear is told once the store is let go, so a box left open never holds it.
+#pragma once
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QLockFile;
+
+namespace snake {
+
+class SettingsStore {
+ public:
+  // How long a save waits for another copy of the game to let go of the store before giving up.
+  static constexpr std::chrono::milliseconds kLockWait{4000};
+  // A table of ten names and scores takes a few kB: a larger file is none of the game's, and reading
+  // it would only cost memory.
+  static constexpr qint64 kMaxBytes = 1 << 20;
+
+  // `tell` shows the player a plain message; the game passes a message box, tests record the text.
+  explicit SettingsStore(std::function<void(const QString&)> tell, std::chrono::milliseconds lockWait = kLockWait);
+  ~SettingsStore();
+
+  // The stored text, or `defaultValue` when the key is missing or the file cannot be read whole.
+  std::string Read(const std::string& application, const std::string& section, const std::string& key,
+                   const std::string& defaultValue);
+  // Held until Flush.
+  void Write(const std::string& application, const std::string& section, const std::string& key,
+             const std::string& value);
+  // Saves what Write held; a save that fails is told every time.
+  void Flush();
+  // Runs `change` with the store held against other copies of the game: its reads see the file as it
+  // is now, and what it writes is saved before the hold ends. When the store cannot be held within the
+  // wait, `change` does not run and the player is told.
+  void Hold(const std::string& application, const std::function<void()>& change);
+
+  // The folder of `application`'s store, as bytes: $XDG_CONFIG_HOME/<application> where that is an
+  // absolute path, otherwise ~/.config/<application>. Empty when there is no home to be found.
+  static std::string NativeFolder(const std::string& application);
+  // Where the table lives, as the player reads it.
+  static QString FilePath(const std::string& application);
+
+ private:
+  using Values = std::map<std::pair<std::string, std::string>, std::string>;  // section and key to text
+  struct Cache {
+    std::string identity;
+    Values values;
+  };
+
+  QString Folder(const std::string& application, bool make, QString* why);
+  Cache& Load(const std::string& application);
+  bool Lock(const std::string& application, std::unique_ptr<QLockFile>* lock);
+  void Save(const std::string& application, const Values& values);
+  void SaveHeld(const std::string& application, const Values& values);
+  void Say(const QString& message) { said_.push_back(message); }
+  void NotSaved(const std::string& application, const QString& why);
+  void Deliver();
+
+  std::function<void(const QString&)> tell_;
+  std::chrono::milliseconds lockWait_;
+  std::map<std::string, Values> pending_;
+  std::map<std::string, Cache> caches_;
+  std::map<std::string, QString> toldDamaged_;  // file identity: the name it was said to be kept as
+  std::vector<QString> said_;
+  std::string holding_;  // the application whose store Hold holds
+  int locks_ = 0;        // held now: nothing is told
+  int folderHandle_ = -1;  // the folder, when its name is not UTF-8
+  std::string handleFolder_;
+};
+
+}  // namespace snake
