@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "scores/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 #include "tests/support/Resident.h"
 
 using snake::testing::PeakResidentKiB;

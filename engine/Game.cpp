@@ -5,6 +5,7 @@
 
 #include "engine/Numbers.h"
 #include "options/Options.h"
+#include "scores/HighScores.h"
 
 namespace snake {
 
@@ -80,7 +81,7 @@ void Game::OptrionsMenu_Click() {
 }
 
 void Game::HighScoreMenu_Click() {
-  GetHighScores();
+  GetHighScores(*this);
   windows_.ShowHighScores(HighScoreTable);
 }
 
@@ -233,13 +234,13 @@ bool Game::Eat(int32_t f) {
 void Game::GameLoop() {
   LoopDepthGuard depth(g_);
   auto endOfGame = [this] {
-    DoScores();
+    DoScores(*this);
     GameOver = true;
   };
   for (;;) {
     const double t0 = platform_.ClockSeconds();
     if (GameOver) return;
-    if (g_.XMove + g_.YMove != 0) view_.SetScoreCaption("Score: " + DecimalText(PointCalculate()));
+    if (g_.XMove + g_.YMove != 0) view_.SetScoreCaption("Score: " + DecimalText(PointCalculate(*this)));
     KeyThisTick = false;
     MoveIndex = (HeadIndex + 1) % Snake.Count();
 

@@ -32,12 +32,6 @@ class GameView {
   virtual float ScoreLabelHeight() const = 0;
 };
 
-// The name prompt's text for a score entering the table at `rank`.
-std::string HighScorePrompt(int32_t score, int32_t rank);
-// What the player hears when the entry was saved at another rank than the prompt told; rank 0: it no
-// longer entered the ten.
-std::string RankChangedText(int32_t score, int32_t rank);
-
 // The snake's and the food's colours, on the field and on the Options window's samples.
 constexpr int32_t kSnakeColor = Rgb(255, 255, 128);
 constexpr int32_t kFoodColor = Rgb(128, 255, 255);
@@ -73,11 +67,10 @@ class Game {
   void Restart();
   void GameLoop();
 
-  // The score procedures live with the scores, in scores/HighScores.cpp.
-  int32_t PointCalculate();
-  void GetHighScores();
-  void SaveHighScores();
-  void DoScores();
+  // The platform and the windows this window's logic reaches the world through; the score procedures
+  // (scores/HighScores.h) use them too.
+  Platform& platform() { return platform_; }
+  Windows& windows() { return windows_; }
 
   static bool Overlaps(const Shape& a, const Shape& b);
 

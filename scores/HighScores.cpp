@@ -1,5 +1,5 @@
-// The main window's score procedures: the points a game is worth, reading and writing the high-score
-// table whole, and the ranking at the end of a game.
+#include "scores/HighScores.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -17,11 +17,11 @@ constexpr const char* kNumbers = "HiNumber";
 constexpr const char* kDefaultName = "Quorl";
 }  // namespace
 
-int32_t Game::PointCalculate() {
-  const float chunk = Snake[0].Width();
-  const float food = Food[0].Width();
-  const int32_t segments = Snake.Count();
-  Options& options = windows_.OptionsForm();
+int32_t PointCalculate(Game& game) {
+  const float chunk = game.Snake[0].Width();
+  const float food = game.Food[0].Width();
+  const int32_t segments = game.Snake.Count();
+  Options& options = game.windows().OptionsForm();
   const int32_t amount = options.FoodSlider.Value();
   const int32_t speed = options.SpeedSlider.Value();
   const int32_t p = 300 * speed;
@@ -31,21 +31,23 @@ int32_t Game::PointCalculate() {
   return ToLong(q * x);
 }
 
-void Game::GetHighScores() {
+void GetHighScores(Game& game) {
+  Platform& platform = game.platform();
   for (int32_t p = 1; p <= 10; ++p) {
-    HighScoreEntry& entry = HighScoreTable[p];
-    entry.Name = platform_.ReadSetting(kApplication, kNames, DecimalText(p), kDefaultName);
-    entry.Score = ParseStoredScore(platform_.ReadSetting(kApplication, kNumbers, DecimalText(p), "0"));
+    HighScoreEntry& entry = game.HighScoreTable[p];
+    entry.Name = platform.ReadSetting(kApplication, kNames, DecimalText(p), kDefaultName);
+    entry.Score = ParseStoredScore(platform.ReadSetting(kApplication, kNumbers, DecimalText(p), "0"));
     entry.Rank = p;
   }
 }
 
-void Game::SaveHighScores() {
+void SaveHighScores(Game& game) {
+  Platform& platform = game.platform();
   for (int32_t p = 1; p <= 10; ++p) {
-    platform_.WriteSetting(kApplication, kNames, DecimalText(p), HighScoreTable[p].Name);
-    platform_.WriteSetting(kApplication, kNumbers, DecimalText(p), DecimalText(HighScoreTable[p].Score));
+    platform.WriteSetting(kApplication, kNames, DecimalText(p), game.HighScoreTable[p].Name);
+    platform.WriteSetting(kApplication, kNumbers, DecimalText(p), DecimalText(game.HighScoreTable[p].Score));
   }
-  platform_.FlushSettings();
+  platform.FlushSettings();
 }
 
 std::string HighScorePrompt(int32_t score, int32_t rank) {
@@ -89,32 +91,34 @@ bool RankScore(HighScoreArray& table, int32_t s, const std::function<std::string
 
 }  // namespace
 
-void Game::DoScores() {
-  GetHighScores();
-  SortTable(HighScoreTable);
-  const int32_t s = PointCalculate();
+void DoScores(Game& game) {
+  Platform& platform = game.platform();
+  HighScoreArray& table = game.HighScoreTable;
+  GetHighScores(game);
+  SortTable(table);
+  const int32_t s = PointCalculate(game);
   std::string name;
   int32_t rankTold = 0;
-  const bool entered = RankScore(HighScoreTable, s, [&](int32_t rank) {
+  const bool entered = RankScore(table, s, [&](int32_t rank) {
     rankTold = rank;
-    return name = platform_.PromptForText(HighScorePrompt(s, rank), "Snake", kDefaultName);
+    return name = platform.PromptForText(HighScorePrompt(s, rank), "Snake", kDefaultName);
   });
   // Another copy of the game may have saved while the prompt was open. Rank this entry again against
   // the table as it is now, with the store held, so that neither game's entry is lost.
   bool ranked = false;
   int32_t rankSaved = 0;
-  platform_.HoldSettings(kApplication, [&] {
-    GetHighScores();
-    SortTable(HighScoreTable);
-    if (entered) RankScore(HighScoreTable, s, [&](int32_t rank) {
+  platform.HoldSettings(kApplication, [&] {
+    GetHighScores(game);
+    SortTable(table);
+    if (entered) RankScore(table, s, [&](int32_t rank) {
       rankSaved = rank;
       return name;
     });
-    SaveHighScores();
+    SaveHighScores(game);
     ranked = true;
   });
   // Told only once the store is let go: a box left open must not keep another game from saving.
-  if (entered && ranked && rankSaved != rankTold) platform_.ShowMessage(RankChangedText(s, rankSaved));
+  if (entered && ranked && rankSaved != rankTold) platform.ShowMessage(RankChangedText(s, rankSaved));
 }
 
 }  // namespace snake

@@ -12,7 +12,7 @@
 #include <limits>
 #include <thread>
 
-#include "scores/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 namespace snake {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scores/HighScores.h"
 #include "tests/support/ScriptedWindows.h"
 
 namespace snake::testing {
@@ -40,7 +41,7 @@ struct Scores : ::testing::Test {
   void SetScore(int32_t score) {
     const int32_t speed = std::max(1, 130 * score / 150 + 1);
     Set({150, float(150 + 150 * speed - 130 * score), 1, 1, speed});
-    ASSERT_EQ(game.PointCalculate(), score);
+    ASSERT_EQ(PointCalculate(game), score);
   }
 
   struct Entry {
@@ -87,7 +88,7 @@ TEST_F(Scores, PointCalculateFollowsTheFormulaWithItsOrderAndRounding) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Set(c.options);
-    EXPECT_EQ(game.PointCalculate(), c.score);
+    EXPECT_EQ(PointCalculate(game), c.score);
   }
 }
 
@@ -145,7 +146,7 @@ TEST_F(Scores, DoScoresRanksAsksOnceAndRewritesTheWholeTable) {
     Store(c.before);
     SetScore(c.score);
 
-    game.DoScores();
+    DoScores(game);
 
     if (c.rankTold == 0) {
       EXPECT_TRUE(w.platform.prompts.empty());
@@ -165,7 +166,7 @@ TEST_F(Scores, NamePromptTextTitleAndDefault) {
   Store(std::vector<Entry>(10, Entry{"Old", -50}));
   SetScore(-12);
   w.platform.promptAnswers = {"  Zoë \r\n"};
-  game.DoScores();
+  DoScores(game);
   ASSERT_EQ(w.platform.prompts.size(), 1u);
   EXPECT_EQ(w.platform.prompts[0].prompt,
             "Congratulations you attained a highscore of -12!\r\nYour rank is 1.\r\nPlease enter your name");
@@ -180,7 +181,7 @@ TEST_F(Scores, OutOfOrderTableIsSortedStablyBeforeRanking) {
   Store({{"A", 10}, {"B", 30}, {"C", 10}, {"D", 30}, {"E", 20}, {"F", 0}, {"G", 40}, {"H", 0}, {"I", 5}, {"J", 1}});
   SetScore(25);
   w.platform.promptAnswers = {"Kim"};
-  game.DoScores();
+  DoScores(game);
   ASSERT_EQ(w.platform.prompts.size(), 1u);
   EXPECT_NE(w.platform.prompts[0].prompt.find("Your rank is 4."), std::string::npos);
   EXPECT_EQ(Stored(), (std::vector<Entry>{{"G", 40}, {"B", 30}, {"D", 30}, {"Kim", 25}, {"E", 20}, {"A", 10},
@@ -189,7 +190,7 @@ TEST_F(Scores, OutOfOrderTableIsSortedStablyBeforeRanking) {
   // Not entering: the table is still written back in order.
   Store({{"A", 1}, {"B", 2}, {"C", 2}, {"D", 3}, {"E", 0}, {"F", 9}, {"G", 0}, {"H", 9}, {"I", 4}, {"J", 5}});
   SetScore(-1);
-  game.DoScores();
+  DoScores(game);
   EXPECT_EQ(w.platform.prompts.size(), 1u);
   EXPECT_EQ(Stored(), (std::vector<Entry>{{"F", 9}, {"H", 9}, {"J", 5}, {"I", 4}, {"D", 3}, {"B", 2}, {"C", 2},
                                           {"A", 1}, {"E", 0}, {"G", 0}}));
@@ -230,7 +231,7 @@ TEST_F(Scores, ARankThatChangedMeanwhileIsToldAfterTheSave) {
     SetScore(55);
     w.platform.promptAnswers = {"Kim"};
     w.platform.whilePromptOpen = [&] { Store(c.meanwhile); };
-    game.DoScores();
+    DoScores(game);
     w.platform.whilePromptOpen = nullptr;
     ASSERT_EQ(w.platform.prompts.size(), 1u);
     EXPECT_NE(w.platform.prompts[0].prompt.find("Your rank is 6."), std::string::npos);

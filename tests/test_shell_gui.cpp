@@ -19,12 +19,13 @@
 #include <QTimer>
 
 #include "engine/Game.h"
+#include "scores/HighScores.h"
 #include "engine/Numbers.h"
 #include "shell/AboutWindow.h"
 #include "options/Options.h"
 #include "options/qt/OptionsWindow.h"
 #include "scores/qt/HighScoresWindow.h"
-#include "scores/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
 #include "shell/ShapeView.h"
@@ -302,7 +303,7 @@ TEST_F(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
       dialog->setTextValue("Tester");
       dialog->accept();
     } else if (w->logic().GameOver && finalScore < 0) {
-      finalScore = w->logic().PointCalculate();
+      finalScore = PointCalculate(w->logic());
       globals.QuitRequested = true;  // unwinds every loop
     }
   });

@@ -25,7 +25,8 @@
 #include <random>
 #include <thread>
 
-#include "scores/qt/SettingsStore.h"
+#include "scores/HighScores.h"
+#include "shell/SettingsStore.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScriptedWindows.h"
 
@@ -219,12 +220,12 @@ TEST_F(Store, StoredScoresReadAsAHandWritesThemAndTheNextSaveIsClean) {
                "HiNumber": {"1": "abc", "2": "12abc", "3": " 7", "4": "99999999999", "5": "+900", "6": "0x10",
                             "7": " +8 ", "8": 2147483648, "9": 42, "10": "-2147483648"}})");
   StoreGame g;
-  g.game->GetHighScores();
+  GetHighScores(*g.game);
   const int32_t read[] = {0, 0, 7, 0, 900, 0, 8, 0, 42, -2147483647 - 1};
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(g.game->HighScoreTable[p].Score, read[p - 1]) << "position " << p;
 
   g.platform.promptAnswers = {"Kim"};
-  g.game->DoScores();
+  DoScores(*g.game);
   const QJsonObject after = Json(path);
   const std::vector<QString> names = {"N5", "N9", "Kim", "N7", "N3", "N1", "N2", "N4", "N6", "N8"};
   const std::vector<QString> numbers = {"900", "42", "34", "8", "7", "0", "0", "0", "0", "0"};
@@ -602,7 +603,7 @@ TEST_P(Faults, ReadsWriteNothingSavesKeepEverythingAndTell) {
   {
     StoreGame g;
     for (int look = 0; look < 2; ++look) {
-      g.game->GetHighScores();
+      GetHighScores(*g.game);
       for (int p = 1; p <= 10; ++p) {
         EXPECT_EQ(g.game->HighScoreTable[p].Name, c.readsTable ? std::string(1, char('A' + p - 1)) : "Quorl") << p;
         EXPECT_EQ(g.game->HighScoreTable[p].Score, c.readsTable ? 110 - 10 * p : 0) << p;
@@ -622,7 +623,7 @@ TEST_P(Faults, ReadsWriteNothingSavesKeepEverythingAndTell) {
   StoreGame g;
   g.platform.promptAnswers = {"Kim"};
   const auto start = std::chrono::steady_clock::now();
-  g.game->DoScores();
+  DoScores(*g.game);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "  save took " << seconds << " s\n";
   EXPECT_LT(seconds, 6.0);
@@ -824,7 +825,7 @@ TEST_F(Store, ABoxLeftOpenNeverHoldsTheStore) {
     const pid_t b = Child([&] {
       StoreGame other;
       other.platform.promptAnswers = {"B's"};
-      other.game->DoScores();
+      DoScores(*other.game);
       _exit(other.platform.told.empty() ? 0 : 6);
     });
     status = Reap(b);
@@ -844,7 +845,7 @@ TEST_F(Store, ABoxShownWhileReadingNeverMixesTwoFiles) {
   Put(path, "{\"HiName\": ");
   StoreGame g;
   g.platform.whileBoxOpen = [&] { Put(path, TableJson()); };
-  g.game->GetHighScores();
+  GetHighScores(*g.game);
   ASSERT_EQ(g.platform.told.size(), 1u);
   for (int p = 1; p <= 10; ++p) {
     EXPECT_EQ(g.game->HighScoreTable[p].Name, std::string(1, char('A' + p - 1))) << p;
@@ -876,7 +877,7 @@ TEST_F(Store, TwoGamesWithPromptsOpenBothKeepTheirEntries) {
       if (write(open[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(7);
     };
     Game game(w.globals, platform, w, w.gameView);
-    game.DoScores();
+    DoScores(game);
     _exit(platform.told.empty() && platform.messages.empty() ? 0 : 5);
   });
   ScriptedWindows w;
@@ -892,7 +893,7 @@ TEST_F(Store, TwoGamesWithPromptsOpenBothKeepTheirEntries) {
     EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
   };
   Game game(w.globals, platform, w, w.gameView);
-  game.DoScores();
+  DoScores(game);
   EXPECT_TRUE(platform.told.empty());
   ASSERT_EQ(platform.prompts.size(), 1u);
   EXPECT_NE(platform.prompts[0].prompt.find("Your rank is 8."), std::string::npos);

@@ -1,4 +1,4 @@
-#include "scores/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 #include <fcntl.h>
 #include <pwd.h>
