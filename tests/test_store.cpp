@@ -280,7 +280,6 @@ TEST_P(Unwritable, EverySaveFailsAndIsToldOldFileKept) {
     EXPECT_TRUE(message.startsWith("The high scores could not be saved to " + path + ": ")) << message.toStdString();
     EXPECT_TRUE(message.contains(expected[int(GetParam())])) << message.toStdString();
   }
-  std::cout << "  told: " << told[0].toStdString() << "\n";
 
   EXPECT_EQ(Bytes(path), before);
   if (GetParam() == Fault::ConfigPathIsAFile) {
@@ -318,14 +317,12 @@ TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
   // this process saves within the wait, without a word. Anything else the killed saves left is left
   // alone; the lock and its guards are QLockFile's own.
   const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-  std::cout << "  left by killed saves: " << left.join(" ").toStdString() << "\n";
+  SCOPED_TRACE("left by killed saves: " + left.join(" ").toStdString());
   const auto start = std::chrono::steady_clock::now();
   SaveRound(store, "Me", 1, 0);
   const auto took = std::chrono::steady_clock::now() - start;
-  std::cout << "  the next save took " << std::chrono::duration<double>(took).count() << " s\n";
-  EXPECT_LT(took, 5s);
-  for (const QString& m : told) std::cout << "  told: " << m.toStdString() << "\n";
-  EXPECT_TRUE(told.empty());
+  EXPECT_LT(took, 5s) << std::chrono::duration<double>(took).count() << " s";
+  EXPECT_TRUE(told.empty()) << QStringList(told.begin(), told.end()).join("\n").toStdString();
   ExpectWholeRound(0);
   for (const QString& name : left)
     if (!name.startsWith("Snake.json.lock")) { EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString(); }
@@ -625,9 +622,8 @@ TEST_P(Faults, ReadsWriteNothingSavesKeepEverythingAndTell) {
   const auto start = std::chrono::steady_clock::now();
   DoScores(*g.game);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "  save took " << seconds << " s\n";
   EXPECT_LT(seconds, 6.0);
-  for (const QString& m : g.platform.told) std::cout << "  told: " << m.toStdString() << "\n";
+  SCOPED_TRACE("told: " + QStringList(g.platform.told.begin(), g.platform.told.end()).join("\n").toStdString());
   EXPECT_EQ(g.platform.toldWhileHeld, 0) << "a message while the store was held";
 
   const QStringList kept = QDir(folder).entryList({"Snake.json.damaged-*"}, QDir::AllEntries | QDir::System |
