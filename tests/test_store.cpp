@@ -301,9 +301,12 @@ TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
   const size_t padding = 20000;  // a 200 kB file: a kill often lands inside the write
   std::mt19937 random(7);
   for (int round = 0; round < 25; ++round) {
+    // Appended, not "K" + ...: g++ 12 takes that operator+ for an overlapping copy (-Wrestrict at -O3).
+    std::string who = "K";
+    who += std::to_string(round);
     const pid_t pid = Child([&] {
       SettingsStore saver([](const QString&) { _exit(3); });
-      for (int i = 0;; ++i) SaveRound(saver, "K" + std::to_string(round), i, padding);
+      for (int i = 0;; ++i) SaveRound(saver, who, i, padding);
     });
     for (int waited = 0; !QFileInfo::exists(path) && waited < 2000; ++waited) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
