@@ -1,6 +1,8 @@
 #include "shell/QtPlatform.h"
 
+#include <sched.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -15,6 +17,31 @@
 
 namespace snake {
 
+namespace {
+
+// Since Linux 6.12 a fair task may ask for shorter slices of the core, and a task that wakes with a
+// shorter slice than the one running takes the core at once: with both cores busy (a compiler, say) a
+// tick then starts tens of microseconds after its deadline instead of at the end of the other task's
+// slice, some milliseconds. It is no larger share of the core, and needs no privilege; earlier kernels
+// ignore it. The niceness stays as the player set it. Best effort.
+void AskForShortSlices() {
+  constexpr uint64_t kSliceNs = 100000;  // the shortest the kernel takes
+  struct {  // the kernel's struct sched_attr, its first version; glibc has no declaration of it yet
+    uint32_t size, sched_policy;
+    uint64_t sched_flags;
+    int32_t sched_nice;
+    uint32_t sched_priority;
+    uint64_t sched_runtime, sched_deadline, sched_period;
+  } attr{};
+  if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0) != 0 || attr.sched_policy != SCHED_OTHER) return;
+  attr.size = sizeof attr;
+  attr.sched_flags = 0;
+  attr.sched_runtime = kSliceNs;
+  syscall(SYS_sched_setattr, 0, &attr, 0);
+}
+
+}  // namespace
+
 QtPlatform::QtPlatform()
     : store_(std::make_unique<SettingsStore>([](const QString& message) {
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
@@ -23,6 +50,7 @@ QtPlatform::QtPlatform()
   // shortest ticks that alone would cost a sixth of the game's speed. Best effort: without it the
   // wake-ups are only set earlier (WakeLead).
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  AskForShortSlices();
   // A tick's wait is one sleep in the event loop's own poll, which any event ends too: Qt's timers
   // have whole milliseconds, a timerfd has the monotonic clock's nanoseconds and an absolute deadline.
   deadlineFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
