@@ -87,14 +87,15 @@ void QtPlatform::SetDeadline(Clock::time_point at) {
   timerFired_ = false;
 }
 
-QtPlatform::Clock::duration QtPlatform::WakeLead() const {
+QtPlatform::Clock::duration QtPlatform::WakeLead(Clock::duration wait) const {
   // Three wake-ups in four land before the deadline and spin the few microseconds left; the fourth is
-  // a few microseconds late. Earlier would spin more for no gain in pace.
+  // a few microseconds late. Earlier would spin more for no gain in pace. Long sleeps wake later (the
+  // core has gone deeper into idle), and the lead follows; it never eats more than an eighth of a wait.
   if (latenessCount_ == 0) return {};
   const size_t n = std::min(latenessCount_, lateness_.size());
   std::array<Clock::duration, 32> recent = lateness_;
   std::nth_element(recent.begin(), recent.begin() + (3 * n) / 4, recent.begin() + n);
-  return std::min(recent[(3 * n) / 4], Clock::duration(kLongestLead));
+  return std::min(recent[(3 * n) / 4], wait / 8);
 }
 
 void QtPlatform::NoteLateness(Clock::duration late) {
@@ -106,9 +107,9 @@ void QtPlatform::PumpEvents(double mayBlockSeconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
-  const Clock::time_point deadline =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
-  const Clock::time_point wake = deadline - WakeLead();
+  const auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
+  const Clock::time_point deadline = Clock::now() + wait;
+  const Clock::time_point wake = deadline - WakeLead(wait);
   SetDeadline(wake);
   // Pending events are handled first and end the wait at once, so a handler that ran a whole game, or
   // set a flag, is seen by the caller without delay.

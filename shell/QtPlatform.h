@@ -43,8 +43,9 @@ class QtPlatform : public Platform {
   void SetDeadline(Clock::time_point at);
   // How early to set the timer so that the wake-up lands just before the deadline: the kernel ends a
   // sleep some tens of microseconds late even without slack, and fairly steadily.
-  Clock::duration WakeLead() const;
-  static constexpr std::chrono::microseconds kLongestLead{250};
+  Clock::duration WakeLead(Clock::duration wait) const;
+  // Lateness beyond this is a stall, not the kernel's usual delay: it counts as this much.
+  static constexpr std::chrono::milliseconds kLongestLead{2};
   void NoteLateness(Clock::duration late);
 
   const Clock::time_point start_ = Clock::now();
