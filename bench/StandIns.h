@@ -22,6 +22,10 @@ class QuietPlatform : public Platform {
   void PumpEvents(double mayBlockSeconds) override {
     if (onPump) onPump(mayBlockSeconds);
   }
+  void SleepUntilEvent(const std::function<void()>& woken) override {
+    if (woken) woken();
+    if (onPump) onPump(0);
+  }
   double ClockSeconds() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   }

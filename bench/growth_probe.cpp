@@ -186,9 +186,9 @@ int main(int argc, char** argv) {
         if (x0 >= 0) std::snprintf(server, sizeof server, "%.2f%%", 100 * x / wall);
         std::printf("%d segments, chunk %d, speed %d, TickDelay %d us (%s): %.0f ticks a second of %.0f set "
                     "(%.1f%%), overshoot median %.0f us, 90th percentile %.0f us, 99th %.0f us; CPU of a core: game %.2f%%, "
-                    "X server %s; the tick's pump (paint, flush) median %.0f us, 90th percentile %.0f us; heap %lld B, VmRSS %ld KiB\n",
+                    "X server %s; the tick's pump (paint, flush) median %.0f us, 90th percentile %.0f us, 99th %.0f us, worst %.0f us; heap %lld B, VmRSS %ld KiB\n",
                     segments, chunk, speed, g.TickDelay, QGuiApplication::platformName().toUtf8().constData(), rate,
-                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), 100 * cpu / wall, server, pump(0.5), pump(0.9), heap, snake::testing::ResidentKiB());
+                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), 100 * cpu / wall, server, pump(0.5), pump(0.9), pump(0.99), pump(1), heap, snake::testing::ResidentKiB());
         std::fflush(stdout);
         std::_Exit(0);
       });

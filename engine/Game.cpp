@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Numbers.h"
 #include "options/Options.h"
@@ -231,6 +232,13 @@ bool Game::Eat(int32_t f) {
   }
 }
 
+Game::StillTick Game::StillTickNow() const {
+  const Shape& head = Snake[HeadIndex];
+  return {g_.XMove == 0 && g_.YMove == 0 && Snake.Count() == 1,
+          std::any_of(Food.begin(), Food.end(), [&](const Shape& f) { return Overlaps(head, f); }),
+          {head.Left(), head.Top(), head.Width(), head.Height(), FieldRight(), float(FieldBottom)}};
+}
+
 void Game::GameLoop() {
   LoopDepthGuard depth(g_);
   auto endOfGame = [this] {
@@ -254,14 +262,23 @@ void Game::GameLoop() {
       if (Overlaps(h, e) && e.Index() != h.Index()) return endOfGame();
     for (int32_t f = 0; f < Food.Count(); ++f)
       if (Overlaps(h, Food[f]) && !Eat(f)) break;
+    const StillTick after = StillTickNow();
 
     platform_.PumpEvents();
     if (g_.QuitRequested) return UnloadAllWindows(windows_);
+    // A snake of one segment that cannot move, met by no wall and no food, does exactly this again at
+    // every tick until a handler changes something: it sleeps until an event, and the tick after it
+    // comes within a tick. Only the first wait of a tick may sleep so, and only if the handlers the
+    // tick's own pump ran changed nothing the next tick reads.
+    bool sleep = !GameOver && !KeyThisTick && !g_.OptionsOpen && after.still && StillTickNow() == after;
     for (;;) {
       const float elapsed = ElapsedSince(platform_, t0);
       const float tick = ToSingle(g_.TickDelay / 1000000.0);
       if (elapsed > tick || endWaitNow_) break;
-      platform_.PumpEvents(double(tick) - elapsed);
+      if (std::exchange(sleep, false))
+        platform_.SleepUntilEvent();
+      else
+        platform_.PumpEvents(double(tick) - elapsed);
       if (g_.QuitRequested || g_.OptionsOpen) {
         // A key at the cap ended this wait only: left standing, it would cut the next game's first tick.
         endWaitNow_ = false;

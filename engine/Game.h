@@ -1,6 +1,7 @@
 // The main window's logic: the game state and play field, the game loop, steering, the new game, and the
 // end-of-game ranking. Its Qt window forwards events here; tests drive it on a scripted platform.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -85,6 +86,15 @@ class Game {
  private:
   // Starts a nested game loop, or at the depth cap ends the running tick's wait instead.
   bool NestGameLoop();
+  // What the next tick of a still snake reads: whether the snake can move or grow, whether food lies
+  // under the head, and where the head stands against the walls.
+  struct StillTick {
+    bool still;
+    bool foodUnderHead;
+    std::array<float, 6> place;
+    bool operator==(const StillTick&) const = default;
+  };
+  StillTick StillTickNow() const;
   // The lower wall: outer Height - 500, or the field's visible bottom where that lies above it.
   int32_t VisibleFieldBottom() const;
   void LayOutFood(int32_t amount);

@@ -14,6 +14,9 @@ class Platform {
   // Runs the handlers of all pending events. A caller that is waiting passes how long it may block for
   // the next event, so a wait sleeps instead of spinning; 0 never blocks.
   virtual void PumpEvents(double mayBlockSeconds = 0) = 0;
+  // For a caller with nothing to do until something happens: sleeps until the next event arrives,
+  // however long that takes, then runs `woken` and the handlers of all pending events, in that order.
+  virtual void SleepUntilEvent(const std::function<void()>& woken = {}) = 0;
   // Seconds from an arbitrary start, monotonic, in double precision. Callers take absolute differences.
   virtual double ClockSeconds() = 0;
   // Uniform in [0, 1), never 1.

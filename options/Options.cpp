@@ -1,6 +1,7 @@
 #include "options/Options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/Game.h"
@@ -149,6 +150,37 @@ void Options::BackButton_Click() {
   g_.OptionsOpen = false;
 }
 
+namespace {
+
+float PreviewStep(float left, float width) {
+  left = ToSingle(double(width) + left);
+  return left > Options::kSpeedFrameWidth ? -width : left;
+}
+
+// Where the preview segment stands `steps` steps on from `left`.
+float PreviewStepsOn(float left, float width, int64_t steps) {
+  if (!(width > 0)) return left;
+  // Once it has started again from the left, its places come round again: whole rounds are skipped.
+  for (; steps > 0 && left != -width; --steps) left = PreviewStep(left, width);
+  if (steps == 0) return left;
+  int64_t round = 0;
+  for (float at = -width; round == 0 || at != -width; ++round) at = PreviewStep(at, width);
+  for (steps %= round; steps > 0; --steps) left = PreviewStep(left, width);
+  return left;
+}
+
+}  // namespace
+
+double Options::TakeStepsDueWhileAsleep(double t0) {
+  const double now = platform_.ClockSeconds();
+  const double d = ToSingle(g_.TickDelay / 1000000.0);
+  const double e = std::abs(now - t0);
+  if (!(e > d) || !(d > 0)) return t0;
+  const auto due = static_cast<int64_t>(e / d);
+  Snake[1].SetLeft(PreviewStepsOn(Snake[1].Left(), Snake[1].Width(), due));
+  return now - (e - double(due) * d);
+}
+
 void Options::PreviewLoop() {
   // Out of room: the preview of an outer loop stays where it is. The last level is kept for a game loop,
   // so a new game laid out inside this preview's pump can still tick.
@@ -156,13 +188,20 @@ void Options::PreviewLoop() {
   LoopDepthGuard depth(g_);
   Shape& segment = Snake[1];
   for (;;) {
-    const double t0 = platform_.ClockSeconds();
+    double t0 = platform_.ClockSeconds();
     segment.SetLeft(ToSingle(double(segment.Width()) + segment.Left()));
     if (segment.Left() > kSpeedFrameWidth) segment.SetLeft(-segment.Width());
     for (;;) {
       if (g_.StopPreview) return;
       const float step = ToSingle(g_.TickDelay / 1000000.0);
-      platform_.PumpEvents(double(step) - ElapsedSince(platform_, t0));
+      if (g_.OptionsOpen) {
+        platform_.PumpEvents(double(step) - ElapsedSince(platform_, t0));
+      } else {
+        // The window is hidden (the first game waits here): no one sees the steps, but the next showing
+        // starts from where they lead. So the preview sleeps until an event and takes the steps that fell
+        // due meanwhile at once, before any handler can show the window.
+        platform_.SleepUntilEvent([&] { t0 = TakeStepsDueWhileAsleep(t0); });
+      }
       if (g_.QuitRequested) return UnloadAllWindows(windows_);
       const float e = ElapsedSince(platform_, t0);
       const float d = ToSingle(g_.TickDelay / 1000000.0);

@@ -66,6 +66,10 @@ class Options {
   void PreviewLoop();
 
  private:
+  // Moves the hidden preview on by the steps whose time came while it slept; the start of the step under
+  // way now.
+  double TakeStepsDueWhileAsleep(double t0);
+
   Module1& g_;
   Platform& platform_;
   Windows& windows_;

@@ -1,7 +1,11 @@
 #include "shell/Program.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +101,20 @@ struct StartMessages {
   }
 };
 
+// Without a session bus to connect to, libdbus starts one of its own for Qt's accessibility and desktop
+// services (dbus-launch's autolaunch), and that bus outlives the game. A user bus in the runtime folder
+// is found without the variable and is kept; where there is none, an address of no transport at all
+// makes Qt go without the bus, as it does when a bus cannot be reached.
+void NoBusOfOurOwn() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  struct stat bus {};
+  if (!runtime.isEmpty() && stat(QFile::encodeName(runtime + QStringLiteral("/bus")).constData(), &bus) == 0 &&
+      S_ISSOCK(bus.st_mode) && bus.st_uid == getuid())
+    return;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 }  // namespace
 
 void ReadCommandLine(int& argc, char** argv) {
@@ -125,6 +143,7 @@ void ReadCommandLine(int& argc, char** argv) {
 
 Program::Program(int& argc, char** argv, bool tuneGraphics) {
   if (tuneGraphics) QtPlatform::PrepareApplication();
+  NoBusOfOurOwn();
   StartMessages::Hold(argc, argv);
   app_ = std::make_unique<QApplication>(argc, argv);
   StartMessages::Release();

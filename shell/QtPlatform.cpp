@@ -1,6 +1,10 @@
 #include "shell/QtPlatform.h"
 
+#include <sched.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QInputDialog>
@@ -10,26 +14,62 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <thread>
 
 #include "shell/SettingsStore.h"
 
 namespace snake {
 
+namespace {
+
+// Since Linux 6.12 a fair task may ask for shorter slices of the core, and a task that wakes with a
+// shorter slice than the one running takes the core at once: with both cores busy (a compiler, say) a
+// tick then starts tens of microseconds after its deadline instead of at the end of the other task's
+// slice, some milliseconds. It is no larger share of the core, and needs no privilege; earlier kernels
+// ignore it. The niceness stays as the player set it. Best effort.
+void AskForShortSlices() {
+  constexpr uint64_t kSliceNs = 100000;  // the shortest the kernel takes
+  struct {  // the kernel's struct sched_attr, its first version; glibc has no declaration of it yet
+    uint32_t size, sched_policy;
+    uint64_t sched_flags;
+    int32_t sched_nice;
+    uint32_t sched_priority;
+    uint64_t sched_runtime, sched_deadline, sched_period;
+  } attr{};
+  if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0) != 0 || attr.sched_policy != SCHED_OTHER) return;
+  attr.size = sizeof attr;
+  attr.sched_flags = 0;
+  attr.sched_runtime = kSliceNs;
+  syscall(SYS_sched_setattr, 0, &attr, 0);
+}
+
+}  // namespace
+
 QtPlatform::QtPlatform()
     : store_(std::make_unique<SettingsStore>([](const QString& message) {
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
       })) {
-  wakeUp_.setSingleShot(true);
-  wakeUp_.setTimerType(Qt::PreciseTimer);
   // The kernel lets this thread's sleeps end up to 50 µs late by default, to batch wake-ups; at the
-  // shortest ticks that alone would cost a sixth of the game's speed. Best effort: without it ticks are
-  // only later.
+  // shortest ticks that alone would cost a sixth of the game's speed. Best effort: without it the
+  // wake-ups are only set earlier (WakeLead).
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  AskForShortSlices();
+  // A tick's wait is one sleep in the event loop's own poll, which any event ends too: Qt's timers
+  // have whole milliseconds, a timerfd has the monotonic clock's nanoseconds and an absolute deadline.
+  deadlineFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (deadlineFd_ >= 0) {
+    deadlineReached_ = std::make_unique<QSocketNotifier>(deadlineFd_, QSocketNotifier::Read);
+    QObject::connect(deadlineReached_.get(), &QSocketNotifier::activated, [this] {
+      uint64_t expirations;
+      if (read(deadlineFd_, &expirations, sizeof expirations) == sizeof expirations) timerFired_ = true;
+    });
+  }
   SeedRandom();
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  deadlineReached_.reset();
+  if (deadlineFd_ >= 0) close(deadlineFd_);
+}
 
 void QtPlatform::PrepareApplication() {
   // A tick repaints a few pixels. Through X shared memory, each flush of them waited for the X server to
@@ -39,39 +79,79 @@ void QtPlatform::PrepareApplication() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+void QtPlatform::SetDeadline(Clock::time_point at) {
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+  // A deadline already past fires at once; the epoch, all zeros, disarms.
+  itimerspec spec{};
+  spec.it_value.tv_sec = ns / 1000000000;
+  spec.it_value.tv_nsec = ns % 1000000000;
+  timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+  timerFired_ = false;
+}
+
+QtPlatform::Clock::duration QtPlatform::WakeLead(Clock::duration wait) const {
+  // Three wake-ups in four land before the deadline and spin the few microseconds left; the fourth is
+  // a few microseconds late. Earlier would spin more for no gain in pace. Long sleeps wake later (the
+  // core has gone deeper into idle), and the lead follows; it never eats more than an eighth of a wait.
+  if (latenessCount_ == 0) return {};
+  const size_t n = std::min(latenessCount_, lateness_.size());
+  std::array<Clock::duration, 32> recent = lateness_;
+  std::nth_element(recent.begin(), recent.begin() + (3 * n) / 4, recent.begin() + n);
+  return std::min(recent[(3 * n) / 4], wait / 8);
+}
+
+void QtPlatform::NoteLateness(Clock::duration late) {
+  lateness_[latenessCount_++ % lateness_.size()] = std::clamp(late, Clock::duration{}, Clock::duration(kLongestLead));
+}
+
 void QtPlatform::PumpEvents(double mayBlockSeconds) {
-  using Clock = std::chrono::steady_clock;
-  if (mayBlockSeconds <= 0) {
+  if (mayBlockSeconds <= 0 || deadlineFd_ < 0) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
-  // Qt timers have whole milliseconds: sleep on the event queue until a millisecond or two before the
-  // deadline, then sleep the rest precisely. Pending events are handled first and end the wait at once,
-  // so a handler that ran a whole game, or set a flag, is seen by the caller without delay.
-  if (mayBlockSeconds < 0.002) {
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // Even without slack a sleeping thread wakes some tens of microseconds late here (the scheduler,
-    // the virtual machine's timer), and now and then much later when the cores are busy: sleep until
-    // shortly before the deadline and spin the rest, which costs the margin once a tick. Waits of under
-    // half a millisecond, which only the fastest settings have, are spun whole: sleeping them lost 3 to
-    // 13% of the set rate at 375 µs ticks.
-    const Clock::time_point wake = deadline - kSpinMargin;
-    if (mayBlockSeconds >= kSpinWhole && Clock::now() < wake) std::this_thread::sleep_until(wake);
-    while (Clock::now() < deadline) {
-    }
-    return;
-  }
-  // The kernel may end a poll of t seconds up to t/1000 late (its timer slack, if it could not be cut):
-  // long sleeps are cut into half seconds, so the last one is never more than half a millisecond late.
-  wakeUp_.start(int(std::min(mayBlockSeconds, 0.5) * 1000) - 1);
+  const auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
+  const Clock::time_point deadline = Clock::now() + wait;
+  const Clock::time_point wake = deadline - WakeLead(wait);
+  SetDeadline(wake);
+  // Pending events are handled first and end the wait at once, so a handler that ran a whole game, or
+  // set a flag, is seen by the caller without delay.
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  wakeUp_.stop();
+  if (!timerFired_) return;
+  Clock::time_point now = Clock::now();
+  NoteLateness(now - wake);
+  while (now < deadline) now = Clock::now();
+}
+
+void QtPlatform::SleepUntilEvent(const std::function<void()>& woken) {
+  // Runs `woken` before the first event reaches any handler, or after the wait if Qt's own work ended it.
+  class FirstEvent : public QObject {
+   public:
+    explicit FirstEvent(const std::function<void()>& woken) : woken_(woken) {
+      QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstEvent() override { Seen(); }
+    bool eventFilter(QObject*, QEvent*) override {
+      Seen();
+      return false;
+    }
+
+   private:
+    void Seen() {
+      if (seen_) return;
+      seen_ = true;
+      QCoreApplication::instance()->removeEventFilter(this);
+      if (woken_) woken_();
+    }
+    const std::function<void()>& woken_;
+    bool seen_ = false;
+  };
+  if (deadlineFd_ >= 0) SetDeadline(Clock::time_point{});
+  FirstEvent first(woken);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 double QtPlatform::ClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  return std::chrono::duration<double>(Clock::now() - start_).count();
 }
 
 float QtPlatform::RandomUnit() {

@@ -1,7 +1,8 @@
 // The platform operations on Qt: the event pump that sleeps between events, a monotonic clock, the
 // generator, the beep, the name prompt and the per-user store.
 #pragma once
-#include <QTimer>
+#include <QSocketNotifier>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -21,6 +22,7 @@ class QtPlatform : public Platform {
   static void PrepareApplication();
 
   void PumpEvents(double mayBlockSeconds) override;
+  void SleepUntilEvent(const std::function<void()>& woken) override;
   double ClockSeconds() override;
   float RandomUnit() override;
   void SeedRandom() override;
@@ -36,16 +38,24 @@ class QtPlatform : public Platform {
   void HoldSettings(const std::string& application, const std::function<void()>& change) override;
   [[noreturn]] void EndProgram() override;
 
- protected:
-  // How long before a short wait's deadline the pump stops sleeping and spins; waits shorter than
-  // kSpinWhole are spun from the start.
-  static constexpr std::chrono::microseconds kSpinMargin{80};
-  static constexpr double kSpinWhole = 0.0005;
-
  private:
-  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  // Sets the deadline timer to `at`; the epoch (zero) disarms it.
+  void SetDeadline(Clock::time_point at);
+  // How early to set the timer so that the wake-up lands just before the deadline: the kernel ends a
+  // sleep some tens of microseconds late even without slack, and fairly steadily.
+  Clock::duration WakeLead(Clock::duration wait) const;
+  // Lateness beyond this is a stall, not the kernel's usual delay: it counts as this much.
+  static constexpr std::chrono::milliseconds kLongestLead{2};
+  void NoteLateness(Clock::duration late);
+
+  const Clock::time_point start_ = Clock::now();
   std::mt19937 generator_;
-  QTimer wakeUp_;
+  int deadlineFd_ = -1;
+  std::unique_ptr<QSocketNotifier> deadlineReached_;
+  bool timerFired_ = false;
+  std::array<Clock::duration, 32> lateness_{};
+  size_t latenessCount_ = 0;
   std::unique_ptr<SettingsStore> store_;
 };
 

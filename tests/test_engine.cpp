@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -467,6 +468,112 @@ TEST_F(Engine, KeyAfterTheEndStartsANewGameThatStandsStill) {
   EXPECT_EQ(g.YMove, 0);
   EXPECT_EQ(game.Snake[0].FillColor(), 0);
   EXPECT_EQ(game.Snake.Count(), 1);
+}
+
+// Waiting for the first key: a new game's still snake, and the first game in the hidden Options
+// window's preview, sleep until an event; the key's move comes within a tick of it.
+struct WaitCase {
+  const char* name;
+  double keyAfter;  // seconds from the start of the wait to the first arrow key
+};
+
+class Waiting : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(Waiting, ANewGameSleepsUntilItsFirstKeyAndMovesWithinATick) {
+  ScriptedWindows w;
+  w.LoadOptions();
+  Game& game = *w.game;
+  game.GameOver = true;  // the end of a game: the next key starts a new one
+  w.platform.randoms.assign({0, 0, 0, 0.1f, 0.1f, 0.9f, 0.9f});  // the food far from the head
+  const double tick = ToSingle(w.globals.TickDelay / 1000000.0);
+  int pumpsAtStart = 0, sleepsAtStart = 0, pumpsBeforeKey = 0, sleepsBeforeKey = 0;
+  float leftAtKey = 0;
+  std::vector<double> moves;  // when the head was first seen at each new place
+  w.platform.Next([&] {
+    pumpsAtStart = w.platform.pumps, sleepsAtStart = w.platform.sleeps;
+    game.Form_KeyDown(vbKeyRight, 0);  // starts the new game, which stands still
+  });
+  const double key = w.platform.now + GetParam().keyAfter;
+  w.platform.At(key, [&] {
+    pumpsBeforeKey = w.platform.pumps, sleepsBeforeKey = w.platform.sleeps;
+    leftAtKey = game.Snake[0].Left();
+    game.Form_KeyDown(vbKeyRight, 0);
+  });
+  // Look every millisecond after the key; the snake moves now, so looking wakes nothing that slept.
+  for (int k = 0; k <= int(2.5 * tick / 0.001); ++k)
+    w.platform.At(key + k * 0.001, [&, k] {
+      if (game.Snake[0].Left() != leftAtKey + 735 * float(moves.size())) moves.push_back(key + k * 0.001);
+    });
+  w.platform.timeLimit = key + 2.5 * tick + 0.01;
+  EXPECT_THROW(w.platform.PumpEvents(0), ScriptFinished);
+
+  // The new game's first tick pumps once without blocking, then its wait sleeps until the key: two
+  // wake-ups in all, however long the wait.
+  EXPECT_EQ(pumpsBeforeKey - pumpsAtStart, 2) << "pumps from the key that starts the game to the first arrow";
+  EXPECT_EQ(sleepsBeforeKey - sleepsAtStart, 1);
+  ASSERT_GE(moves.size(), 2u) << "one move a tick once the arrow came";
+  EXPECT_LE(moves[0] - key, tick + 0.001) << "the first move came within a tick of the key";
+  EXPECT_NEAR(moves[1] - moves[0], tick, 0.002);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyEarlyOrLate, Waiting,
+                         ::testing::Values(WaitCase{"WithinTheFirstTick", 0.05}, WaitCase{"AfterAnHour", 3600.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaitingFirstGame, SleepsInTheHiddenPreviewUntilAKeyAndTicksAtOnceFromTheSecond) {
+  ScriptedWindows w;
+  Game& game = *w.game;
+  w.ActivateGame();
+  int pumpsAtFirstKey = 0, pumpsAtSecondKey = 0;
+  float leftAtSecondKey = 0, leftJustAfter = 0;
+  w.platform.At(0.5, [&] { pumpsAtFirstKey = w.platform.pumps; });
+  w.platform.At(1800, [&] {
+    pumpsAtSecondKey = w.platform.pumps;  // before the key: the hour and a half of waiting in between
+    game.Form_KeyDown(vbKeyRight, 0);
+  });
+  w.platform.At(3600, [&] {
+    leftAtSecondKey = game.Snake[0].Left();
+    game.Form_KeyDown(vbKeyRight, 0);
+  });
+  w.platform.At(3600.001, [&] { leftJustAfter = game.Snake[0].Left(); });
+  w.platform.timeLimit = 3600.01;
+  EXPECT_THROW(w.platform.PumpEvents(0), ScriptFinished);
+  EXPECT_EQ(pumpsAtSecondKey - pumpsAtFirstKey, 1) << "one wake-up for half an hour: the one that brings the key";
+  EXPECT_FLOAT_EQ(leftJustAfter, leftAtSecondKey + 735) << "the second key's game ticks at once";
+}
+
+// A still snake's tick is slept away only while it would change nothing: a handler that moves a wall
+// onto the head, or food that lies under it, ends the game within a tick or two without a key.
+TEST_F(Engine, AStillSnakeWhoseNextTickWouldChangeSomethingDoesNotSleep) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;  // run by the first tick's own pump
+  };
+  const std::vector<Case> cases{
+      {"the field shrinks past the head", [&] { w.gameView.fieldHeight = 1000, game.Form_Resize(); }},
+      {"the window narrows past the head", [&] { w.gameView.fieldWidth = 1000; }},
+      {"food under the head", [&] { game.Food[0].Move(1470, 1470); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.gameView = FakeGameView{};
+    game.Form_Resize();
+    game.GameOver = false;
+    game.Food.UnloadAllButFirst();
+    game.Food[0].Move(9000, 7000);
+    Snake({{1470, 1470}}, 0);
+    Steer(0, 0);
+    // Runs in the pump of the tick's step 12, after that tick has looked at the walls and the food.
+    w.platform.Next(c.change);
+    w.platform.timeLimit = w.platform.now + 10;  // no key ever comes
+    const double start = w.platform.now;
+    try {
+      game.GameLoop();
+    } catch (const ScriptFinished&) {
+    }
+    EXPECT_TRUE(game.GameOver);
+    EXPECT_LT(w.platform.now - start, 2.5) << "ended without a key, within the ticks that make it end";
+  }
 }
 
 TEST_F(Engine, OptionsOpenEndsTheLoopWithoutScoring) {

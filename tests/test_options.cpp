@@ -119,6 +119,39 @@ TEST(Preview, StepsItsOwnWidthOncePerTickAndStartsAgainPastTheFrame) {
   EXPECT_EQ(seen, expected);
 }
 
+// Hidden, the preview sleeps until an event, then takes the steps that fell due at once, before the
+// event's handler runs: a window shown after any wait starts its preview where a stepping one would be.
+TEST(Preview, HiddenItSleepsAndAnEventFindsItWhereSteppingWouldHaveLedIt) {
+  struct Run {
+    std::vector<float> seen;
+    int pumps = 0;
+  };
+  const std::vector<double> looks{0.07, 0.3, 10.05, 3600.1, 3600.2};
+  auto run = [&](bool shown, float chunk) {
+    ScriptedWindows w;
+    Options& o = w.LoadOptions();
+    w.platform.minimumStep = 1e-9, w.platform.advancePerReading = 0;  // a step lasts its tick, no more
+    o.Snake[1].Move(1200, 1080, chunk, chunk);
+    w.globals.OptionsOpen = shown;
+    Run r;
+    const double start = w.platform.now;
+    for (double at : looks) w.platform.At(start + at, [&] { r.seen.push_back(o.Snake[1].Left()); });
+    w.platform.At(start + looks.back() + 0.01, [&] { w.globals.StopPreview = true; });
+    w.platform.timeLimit = start + looks.back() + 1;
+    const int pumps = w.platform.pumps;
+    o.Form_Activate();
+    r.pumps = w.platform.pumps - pumps;
+    return r;
+  };
+  for (float chunk : {735.f, 15.f, 1999.f}) {
+    SCOPED_TRACE(chunk);
+    const Run hidden = run(false, chunk), stepping = run(true, chunk);
+    EXPECT_EQ(hidden.seen, stepping.seen);
+    EXPECT_EQ(hidden.pumps, int(looks.size()) + 1) << "one wake-up an event";
+    EXPECT_GT(stepping.pumps, 3600 / kFirstTick) << "a stepping preview pumps at every step";
+  }
+}
+
 TEST(Preview, StackedLoopsEndInnermostFirstOnceStopped) {
   ScriptedWindows w;
   std::vector<std::string> ended;

@@ -1,6 +1,7 @@
 // A platform the tests script: a clock they advance, random values they queue, prompt answers they
 // queue, an in-memory store, and events that PumpEvents delivers in order once they are due.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -46,7 +47,9 @@ class ScriptedPlatform : public Platform {
   int holds = 0;
   int beeps = 0;
   int seeds = 0;
+  // Every pump and every sleep until an event: each is one wake-up on screen.
   int pumps = 0;
+  int sleeps = 0;
 
   // Runs `action` inside the first pump at or after `at` seconds; events run in the order queued.
   void At(double at, std::function<void()> action) { events_.push_back({at, std::move(action)}); }
@@ -72,6 +75,22 @@ class ScriptedPlatform : public Platform {
     if (!events_.empty()) step = std::min(step, std::max(events_.front().at - now, 0.0));
     now += step;
     if (now > timeLimit) throw ScriptFinished{};
+  }
+  // A sleep until the next event: the clock jumps to it; with none left the script is over.
+  void SleepUntilEvent(const std::function<void()>& woken) override {
+    ++pumps;
+    ++sleeps;
+    if (events_.empty() || events_.front().at > timeLimit) {
+      now = std::max(now, timeLimit) + minimumStep;
+      throw ScriptFinished{};
+    }
+    now = std::max(now, events_.front().at);
+    if (woken) woken();
+    while (!events_.empty() && events_.front().at <= now) {
+      auto action = std::move(events_.front().action);
+      events_.pop_front();
+      action();
+    }
   }
   double ClockSeconds() override {
     const double reading = now;

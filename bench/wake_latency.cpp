@@ -1,0 +1,54 @@
+// How late the kernel ends a sleep on a timerfd set to an absolute deadline (CLOCK_MONOTONIC, 1 ns of
+// timer slack), as the game's pump sleeps: the figure its wake-up lead is learned from.
+//   wake_latency MICROSECONDS COUNT    COUNT sleeps of MICROSECONDS each; prints percentiles of lateness
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+int64_t Now() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: wake_latency MICROSECONDS COUNT\n");
+    return 2;
+  }
+  const int64_t each = std::stoll(argv[1]) * 1000;
+  const int count = std::stoi(argv[2]);
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  std::vector<int64_t> late;
+  int64_t deadline = Now();
+  for (int i = 0; i < count; ++i) {
+    deadline += each;
+    itimerspec spec{};
+    spec.it_value.tv_sec = deadline / 1000000000;
+    spec.it_value.tv_nsec = deadline % 1000000000;
+    timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    pollfd wait{fd, POLLIN, 0};
+    poll(&wait, 1, -1);
+    uint64_t expirations;
+    if (read(fd, &expirations, sizeof expirations) != sizeof expirations) return 1;
+    const int64_t woke = Now();
+    late.push_back(woke - deadline);
+    deadline = woke;
+  }
+  std::sort(late.begin(), late.end());
+  auto at = [&](double q) { return double(late[size_t(q * double(late.size() - 1))]) / 1000; };
+  std::printf("%d sleeps of %s us: late by %.1f (10th percentile) / %.1f (median) / %.1f (75th) / %.1f (90th) / "
+              "%.1f (99th) / %.1f us (worst)\n",
+              count, argv[1], at(0.1), at(0.5), at(0.75), at(0.9), at(0.99), at(1));
+  return 0;
+}
