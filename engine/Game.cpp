@@ -273,7 +273,7 @@ void Game::GameLoop() {
     bool sleep = !GameOver && !KeyThisTick && !g_.OptionsOpen && after.still && StillTickNow() == after;
     for (;;) {
       const float elapsed = ElapsedSince(platform_, t0);
-      const float tick = ToSingle(g_.TickDelay / 1000000.0);
+      const float tick = g_.TickSeconds();
       if (elapsed > tick || endWaitNow_) break;
       if (std::exchange(sleep, false))
         platform_.SleepUntilEvent();

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/Numbers.h"
+
 namespace snake {
 
 struct Module1 {
@@ -15,6 +17,10 @@ struct Module1 {
 
   // Game and preview loops running one inside another; bounds the nesting.
   int LoopDepth = 0;
+
+  // The tick in seconds, a Single as the loops compare it with the clock.
+  float TickSeconds() const { return ToSingle(TickDelay / kMicrosecondsPerSecond); }
+  static constexpr double kMicrosecondsPerSecond = 1000000;
 };
 
 // How deep game and preview loops may nest before a key that would nest one more only ends the current

@@ -173,7 +173,7 @@ float PreviewStepsOn(float left, float width, int64_t steps) {
 
 double Options::TakeStepsDueWhileAsleep(double t0) {
   const double now = platform_.ClockSeconds();
-  const double d = ToSingle(g_.TickDelay / 1000000.0);
+  const double d = g_.TickSeconds();
   const double e = std::abs(now - t0);
   if (!(e > d) || !(d > 0)) return t0;
   const auto due = static_cast<int64_t>(e / d);
@@ -193,7 +193,7 @@ void Options::PreviewLoop() {
     if (segment.Left() > kSpeedFrameWidth) segment.SetLeft(-segment.Width());
     for (;;) {
       if (g_.StopPreview) return;
-      const float step = ToSingle(g_.TickDelay / 1000000.0);
+      const float step = g_.TickSeconds();
       if (g_.OptionsOpen) {
         platform_.PumpEvents(double(step) - ElapsedSince(platform_, t0));
       } else {
@@ -204,7 +204,7 @@ void Options::PreviewLoop() {
       }
       if (g_.QuitRequested) return UnloadAllWindows(windows_);
       const float e = ElapsedSince(platform_, t0);
-      const float d = ToSingle(g_.TickDelay / 1000000.0);
+      const float d = g_.TickSeconds();
       if (!(d >= e)) break;
     }
   }
