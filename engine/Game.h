@@ -1,5 +1,6 @@
-// The main window's logic: the game state and play field, the game loop, steering, the new game, and the
-// end-of-game ranking. Its Qt window forwards events here; tests drive it on a scripted platform.
+// The main window's logic: the game state and play field, the game loop, steering and the new game; the
+// end-of-game ranking is the score procedures' (scores/HighScores.h). Its Qt window forwards events here;
+// tests drive it on a scripted platform.
 #pragma once
 #include <array>
 #include <cstdint>
