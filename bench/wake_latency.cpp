@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
   int64_t deadline = Now();
   for (int i = 0; i < count; ++i) {
     deadline += each;
-    itimerspec spec{};
-    spec.it_value.tv_sec = deadline / 1000000000;
-    spec.it_value.tv_nsec = deadline % 1000000000;
-    timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    constexpr int64_t kNanosecondsPerSecond = 1000000000;
+    itimerspec due{};
+    due.it_value.tv_sec = deadline / kNanosecondsPerSecond;
+    due.it_value.tv_nsec = deadline % kNanosecondsPerSecond;
+    timerfd_settime(fd, TFD_TIMER_ABSTIME, &due, nullptr);
     pollfd wait{fd, POLLIN, 0};
     poll(&wait, 1, -1);
     uint64_t expirations;

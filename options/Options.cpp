@@ -152,6 +152,7 @@ void Options::BackButton_Click() {
 
 namespace {
 
+// One step of the speed preview: a segment's width to the right, back in from the left past the frame.
 float PreviewStep(float left, float width) {
   left = ToSingle(double(width) + left);
   return left > Options::kSpeedFrameWidth ? -width : left;
@@ -189,8 +190,7 @@ void Options::PreviewLoop() {
   Shape& segment = Snake[1];
   for (;;) {
     double t0 = platform_.ClockSeconds();
-    segment.SetLeft(ToSingle(double(segment.Width()) + segment.Left()));
-    if (segment.Left() > kSpeedFrameWidth) segment.SetLeft(-segment.Width());
+    segment.SetLeft(PreviewStep(segment.Left(), segment.Width()));
     for (;;) {
       if (g_.StopPreview) return;
       const float step = g_.TickSeconds();

@@ -80,12 +80,13 @@ void QtPlatform::PrepareApplication() {
 }
 
 void QtPlatform::SetDeadline(Clock::time_point at) {
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+  const auto sinceEpoch = at.time_since_epoch();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
   // A deadline already past fires at once; the epoch, all zeros, disarms.
-  itimerspec spec{};
-  spec.it_value.tv_sec = ns / 1000000000;
-  spec.it_value.tv_nsec = ns % 1000000000;
-  timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+  itimerspec due{};
+  due.it_value.tv_sec = seconds.count();
+  due.it_value.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count();
+  timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &due, nullptr);
   timerFired_ = false;
 }
 

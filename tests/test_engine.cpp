@@ -485,7 +485,7 @@ TEST_P(Waiting, ANewGameSleepsUntilItsFirstKeyAndMovesWithinATick) {
   Game& game = *w.game;
   game.GameOver = true;  // the end of a game: the next key starts a new one
   w.platform.randoms.assign({0, 0, 0, 0.1f, 0.1f, 0.9f, 0.9f});  // the food far from the head
-  const double tick = ToSingle(w.globals.TickDelay / 1000000.0);
+  const double tick = w.globals.TickSeconds();
   int pumpsAtStart = 0, sleepsAtStart = 0, pumpsBeforeKey = 0, sleepsBeforeKey = 0;
   float leftAtKey = 0;
   std::vector<double> moves;  // when the head was first seen at each new place

@@ -61,14 +61,7 @@ class ScriptedPlatform : public Platform {
   void PumpEvents(double mayBlockSeconds) override {
     ++pumps;
     if (now > timeLimit) throw ScriptFinished{};
-    // Deliver what is due; an event may pump again itself and deliver later ones there.
-    bool delivered = false;
-    while (!events_.empty() && events_.front().at <= now) {
-      auto action = std::move(events_.front().action);
-      events_.pop_front();
-      action();
-      delivered = true;
-    }
+    const bool delivered = DeliverDue();
     // A waiting caller sleeps until its deadline or the next event, unless an event just ran: then it
     // looks at its flags again first, as it does on screen.
     double step = delivered ? minimumStep : std::max(mayBlockSeconds, minimumStep);
@@ -86,11 +79,7 @@ class ScriptedPlatform : public Platform {
     }
     now = std::max(now, events_.front().at);
     if (woken) woken();
-    while (!events_.empty() && events_.front().at <= now) {
-      auto action = std::move(events_.front().action);
-      events_.pop_front();
-      action();
-    }
+    DeliverDue();
   }
   double ClockSeconds() override {
     const double reading = now;
@@ -138,6 +127,19 @@ class ScriptedPlatform : public Platform {
     std::function<void()> action;
   };
   std::deque<Event> events_;
+
+  // Runs every event that is due, in order; an event may pump again itself and deliver later ones there.
+  // True when one ran.
+  bool DeliverDue() {
+    bool delivered = false;
+    while (!events_.empty() && events_.front().at <= now) {
+      auto action = std::move(events_.front().action);
+      events_.pop_front();
+      action();
+      delivered = true;
+    }
+    return delivered;
+  }
 };
 
 }  // namespace snake::testing
