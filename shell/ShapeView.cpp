@@ -63,9 +63,16 @@ void ShapeView::ShapeMoved(const Shape& shape, const TwipRect* before, const Twi
 
 std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
   std::vector<const Shape*> found;
+  const float right = area.left + area.width, bottom = area.top + area.height;
   ForEachCell(area, [&](Cell cell) {
     const auto it = cells_.find(cell);
-    if (it != cells_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+    if (it == cells_.end()) return;
+    // A cell may hold hundreds of the smallest segments; most are beside the area, not over it.
+    for (const Shape* shape : it->second) {
+      const TwipRect& r = shape->Rect();
+      if (r.left <= right && r.left + r.width >= area.left && r.top <= bottom && r.top + r.height >= area.top)
+        found.push_back(shape);
+    }
   });
   std::sort(found.begin(), found.end(), [](const Shape* a, const Shape* b) {
     return a->Layer() != b->Layer() ? a->Layer() < b->Layer() : a->Index() < b->Index();
@@ -85,7 +92,8 @@ void ShapeView::paintEvent(QPaintEvent* event) {
                         float(wide.height() * ty)};
     painter.setClipRect(dirty);
     for (const Shape* shape : ShapesOver(area)) {
-      const QRect r = PixelsOf(shape->Rect());
+      const TwipRect& twips = shape->Rect();
+      const QRect r = PixelRect(tx, ty, twips.left, twips.top, twips.width, twips.height);
       if (!r.intersects(wide)) continue;  // filed under the same cells, but painted elsewhere
       painter.setBrush(LongColor(shape->FillColor()));
       if (shape->Kind() == ShapeKind::Circle) {

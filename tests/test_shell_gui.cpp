@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QResizeEvent>
@@ -232,6 +233,40 @@ TEST(PlayField, SegmentsOfEveryChunkSizeAreSeen) {
       }
     EXPECT_EQ(shot.pixelColor(x + pixels, y), background) << "nothing beyond the segment";
   }
+}
+
+// A tick repaints only a few pixels, and that paint looks only at the shapes filed near them. On a field
+// packed with one-pixel segments (hundreds to a cell) and a food overlapping them, painting it in small
+// pieces must give what painting it whole gives, pixel for pixel: no shape left out at a piece's edge.
+TEST(PlayField, ASmallRepaintOfACrowdedFieldDrawsWhatAWholeOneDoes) {
+  ShapeView field;
+  field.resize(48, 40);
+  const float pixel = float(TwipsPerPixelX(&field));
+  ShapeArray segments(&field, Shape(ShapeKind::Rectangle, 0, 0, pixel, pixel, Rgb(255, 255, 128)));
+  int32_t n = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 48; ++x) {
+      if (n > 0) segments.Load(n);
+      // A third of them hidden, so the background shows between segments too.
+      segments[n].Move(float(x) * pixel, float(y) * pixel, pixel, pixel);
+      segments[n].SetFillColor((x + y) % 2 ? Rgb(255, 255, 128) : Rgb(0, 128, 255));
+      segments[n].SetVisible((x + 2 * y) % 3 != 0);
+      ++n;
+    }
+  ShapeArray food(&field, Shape(ShapeKind::Circle, 17.5f * pixel, 9.5f * pixel, 7 * pixel, 7 * pixel, Rgb(255, 0, 0)), 1);
+  food[0].SetVisible(true);
+
+  const QImage whole = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage pieces(whole.size(), QImage::Format_RGB32);
+  pieces.fill(Qt::magenta);  // shows any pixel that no piece painted
+  for (int y = 0; y < 40; y += 3)
+    for (int x = 0; x < 48; x += 5) {
+      const QRect piece(x, y, 5, 3);
+      QPainter painter(&pieces);
+      field.render(&painter, piece.topLeft(), QRegion(piece));
+    }
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 48; ++x) ASSERT_EQ(pieces.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
 }
 
 // The program ends at once with status 0, whatever loop is running, and writes nothing.
