@@ -3,6 +3,9 @@
 # (chunk 15, speed 200: 375 us ticks) with 1 and 10,000 segments on a quiet machine and with both cores
 # busy (stress-ng --cpu 2, started and stopped around each run), then CPU and overshoot at speeds 1, 26,
 # 100 and 200 (chunk 735, one segment).
+# The game and the load run in one session of their own, as a build started from the shell that started
+# the game would; the X server stays in another, as a display manager or a compositor keeps it. With
+# SHARE_X_SESSION=1 they all share the script's session, so the busy loops are grouped with the X server.
 # Usage: bench/busy.sh REPEATS SECONDS BUILD_DIR...   (from the repository root)
 set -eu
 reps=${1:?usage: $0 REPEATS SECONDS BUILD_DIR...}
@@ -12,18 +15,29 @@ command -v stress-ng >/dev/null || { echo "stress-ng is not installed"; exit 1; 
 export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
 source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
-stress=
-trap '[ -n "$stress" ] && kill "$stress" 2>/dev/null; stop_x_server' EXIT
+trap 'stop_x_server' EXIT
 export QT_QPA_PLATFORM=xcb
+session=setsid where="the game and the load in a session of their own"
+[ "${SHARE_X_SESSION:-}" = 1 ] && session= where="the game, the load and the X server in one session"
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
-     "X server $DISPLAY"
+     "X server $DISPLAY, $where"
+
+# growth_probe ARGS, with both cores kept busy around it when the first argument is "busy".
+run() {
+  local load=$1 stress= status=0
+  shift
+  if [ "$load" = busy ]; then stress-ng --cpu 2 --timeout $((seconds + 30))s >/dev/null 2>&1 & stress=$!; sleep 1; fi
+  timeout $((seconds + 60)) "$@" seconds "$seconds" 2>/dev/null || status=$?
+  if [ -n "$stress" ]; then kill "$stress" 2>/dev/null; wait "$stress" 2>/dev/null || true; fi
+  return $status
+}
+export -f run
+export seconds
 
 probe() {
   local build=$1 load=$2 line
   shift 2
-  if [ "$load" = busy ]; then stress-ng --cpu 2 --timeout $((seconds + 30))s >/dev/null 2>&1 & stress=$!; sleep 1; fi
-  line=$(timeout $((seconds + 60)) "$build/bench/growth_probe" "$@" seconds "$seconds" 2>/dev/null || echo "growth_probe $* failed")
-  if [ -n "$stress" ]; then kill "$stress" 2>/dev/null; wait "$stress" 2>/dev/null || true; stress=; fi
+  line=$($session bash -c 'run "$@"' run "$load" "$build/bench/growth_probe" "$@" || echo "growth_probe $* failed")
   echo "  [$build, $load, load $(cut -d' ' -f1 /proc/loadavg)] ${line%%; heap*}"
 }
 

@@ -93,12 +93,14 @@ void QtPlatform::SetDeadline(Clock::time_point at) {
 QtPlatform::Clock::duration QtPlatform::WakeLead(Clock::duration wait) const {
   // Three wake-ups in four land before the deadline and spin the few microseconds left; the fourth is
   // a few microseconds late. Earlier would spin more for no gain in pace. Long sleeps wake later (the
-  // core has gone deeper into idle), and the lead follows; it never eats more than an eighth of a wait.
+  // core has gone deeper into idle), and the lead follows; it never eats more than a quarter of a wait.
+  // At the shortest ticks on a virtual machine a sleep can end 50-60 µs late, more than an eighth of the
+  // wait a long snake leaves; a quarter keeps the pace there.
   if (latenessCount_ == 0) return {};
   const size_t n = std::min(latenessCount_, lateness_.size());
   std::array<Clock::duration, 32> recent = lateness_;
   std::nth_element(recent.begin(), recent.begin() + (3 * n) / 4, recent.begin() + n);
-  return std::min(recent[(3 * n) / 4], wait / 8);
+  return std::min(recent[(3 * n) / 4], wait / 4);
 }
 
 void QtPlatform::NoteLateness(Clock::duration late) {

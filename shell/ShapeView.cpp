@@ -69,7 +69,7 @@ std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
     if (it == cells_.end()) return;
     // A cell may hold hundreds of the smallest segments; most are beside the area, not over it.
     for (const Shape* shape : it->second) {
-      const TwipRect& r = shape->Rect();
+      const TwipRect r = shape->Rect();
       if (r.left <= right && r.left + r.width >= area.left && r.top <= bottom && r.top + r.height >= area.top)
         found.push_back(shape);
     }
@@ -92,7 +92,7 @@ void ShapeView::paintEvent(QPaintEvent* event) {
                         float(wide.height() * ty)};
     painter.setClipRect(dirty);
     for (const Shape* shape : ShapesOver(area)) {
-      const TwipRect& twips = shape->Rect();
+      const TwipRect twips = shape->Rect();
       const QRect r = PixelRect(tx, ty, twips.left, twips.top, twips.width, twips.height);
       if (!r.intersects(wide)) continue;  // filed under the same cells, but painted elsewhere
       painter.setBrush(LongColor(shape->FillColor()));
