@@ -94,7 +94,7 @@ void ShapeView::paintEvent(QPaintEvent* event) {
     for (const Shape* shape : ShapesOver(area)) {
       const TwipRect twips = shape->Rect();
       const QRect r = PixelRect(tx, ty, twips.left, twips.top, twips.width, twips.height);
-      if (!r.intersects(wide)) continue;  // filed under the same cells, but painted elsewhere
+      if (!r.intersects(wide)) continue;  // over the area in twips, but rounded to pixels beside it
       painter.setBrush(LongColor(shape->FillColor()));
       if (shape->Kind() == ShapeKind::Circle) {
         painter.setRenderHint(QPainter::Antialiasing, true);
