@@ -40,8 +40,20 @@ frame_offset() {
     | awk '{printf "%.1f %.1f\n", $1 / 2, $2 / 2}'
 }
 
-# Checks the picture of the main window: prints "ok ..." or "bad ...".
-check_field() { import -window "$1" -depth 8 ppm:- 2>/dev/null | python3 "$here/field_check.py"; }
+# Checks the picture of the main window: prints "ok ..." or "bad ...". A paint reaches the X server as
+# several requests, so a picture taken while one is under way shows part of the window old: the check
+# reads the first of two pictures in a row that are the same (a game waiting for its first key is still).
+check_field() {
+  local i
+  import -window "$1" -depth 8 ppm:"$tmp/shot.ppm" 2>/dev/null
+  for i in $(seq 20); do
+    sleep 0.3
+    mv "$tmp/shot.ppm" "$tmp/before.ppm"
+    import -window "$1" -depth 8 ppm:"$tmp/shot.ppm" 2>/dev/null
+    cmp -s "$tmp/shot.ppm" "$tmp/before.ppm" && break
+  done
+  python3 "$here/field_check.py" <"$tmp/shot.ppm"
+}
 
 launch() {
   rm -rf "$tmp/config"
