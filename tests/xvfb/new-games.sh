@@ -40,7 +40,7 @@ frame_offset() {
     | awk '{printf "%.1f %.1f\n", $1 / 2, $2 / 2}'
 }
 
-# Checks the picture of the main window: prints "ok ..." or "bad ...". A paint reaches the X server as
+# Checks the picture of the main window: prints "ok ..." or "bad ...". A paint may reach the X server as
 # several requests, so a picture taken while one is under way shows part of the window old: the check
 # reads the first of two pictures in a row that are the same (a game waiting for its first key is still).
 check_field() {
