@@ -1,6 +1,6 @@
 // Growth on the real window: the program's windows as main() makes them, a snake of N segments laid
 // along a closed serpentine route over the whole play field and steered along it, the food out of the
-// way. Prints the ticks a second against the rate TickDelay sets, the median overshoot of a tick, and the
+// way. Prints the ticks a second against the rate TickDelay sets, the median and mean overshoot of a tick, and the
 // CPU of the game and (if X_SERVER_PID names it) of the X server, over SECONDS after a second to settle,
 // and at the end the heap in use and the resident memory.
 //   growth_probe SEGMENTS [chunk TWIPS] [speed V] [seconds S] [shm]   (chunk 15, speed 200, 10 s unless
@@ -180,15 +180,25 @@ int main(int argc, char** argv) {
           return platform.pumps.empty() ? 0 : platform.pumps[size_t(q * double(platform.pumps.size() - 1))] * 1e6;
         };
         auto over = [&](double q) { return gaps.empty() ? 0 : gaps[size_t(q * double(gaps.size() - 1))] * 1e6 - g.TickDelay; };
+        // Where the rate goes: the mean overshoot, and how much of it the ticks over 100 us and 1 ms late bring.
+        double sum = 0, over100 = 0, over1000 = 0;
+        for (double gap : gaps) {
+          const double o = gap * 1e6 - g.TickDelay;
+          sum += o;
+          if (o > 100) over100 += o;
+          if (o > 1000) over1000 += o;
+        }
+        const double n = gaps.empty() ? 1 : double(gaps.size());
         const struct mallinfo2 m = mallinfo2();
         const long long heap = static_cast<long long>(m.uordblks + m.hblkhd);
         char server[32] = "not measured";
         if (x0 >= 0) std::snprintf(server, sizeof server, "%.2f%%", 100 * x / wall);
         std::printf("%d segments, chunk %d, speed %d, TickDelay %d us (%s): %.0f ticks a second of %.0f set "
-                    "(%.1f%%), overshoot median %.0f us, 90th percentile %.0f us, 99th %.0f us; CPU of a core: game %.2f%%, "
+                    "(%.1f%%), overshoot median %.0f us, 90th percentile %.0f us, 99th %.0f us, mean %.1f us (%.1f us of it from "
+                    "ticks over 100 us late, %.1f us over 1 ms); CPU of a core: game %.2f%%, "
                     "X server %s; the tick's pump (paint, flush) median %.0f us, 90th percentile %.0f us, 99th %.0f us, worst %.0f us; heap %lld B, VmRSS %ld KiB\n",
                     segments, chunk, speed, g.TickDelay, QGuiApplication::platformName().toUtf8().constData(), rate,
-                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), 100 * cpu / wall, server, pump(0.5), pump(0.9), pump(0.99), pump(1), heap, snake::testing::ResidentKiB());
+                    set, 100 * rate / set, over(0.5), over(0.9), over(0.99), sum / n, over100 / n, over1000 / n, 100 * cpu / wall, server, pump(0.5), pump(0.9), pump(0.99), pump(1), heap, snake::testing::ResidentKiB());
         std::fflush(stdout);
         std::_Exit(0);
       });

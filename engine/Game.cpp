@@ -217,7 +217,7 @@ bool Game::Eat(int32_t f) {
     food.Move(ToSingle((double(FieldRight()) - food.Width()) * r1),
               ToSingle((double(FieldBottom) - food.Height()) * r2));
     const bool blocked =
-        std::any_of(Snake.begin(), Snake.end(), [&](const Shape& s) { return Overlaps(s, food); }) ||
+        Snake.AnyNear(food.Rect(), [&food](const Shape& s) { return Overlaps(s, food); }) ||
         std::any_of(Food.begin(), Food.end(),
                     [&](const Shape& other) { return other.Index() != food.Index() && Overlaps(other, food); });
     if (ElapsedSince(platform_, t1) > 0.1f) {
@@ -258,8 +258,8 @@ void Game::GameLoop() {
     if (h.Left() < 0 || ToSingle(double(h.Left()) + h.Width()) > FieldRight()) return endOfGame();
     if (h.Top() < 0 || double(h.Top()) + h.Height() > double(FieldBottom)) return endOfGame();
     HeadIndex = MoveIndex;
-    for (const Shape& e : Snake)
-      if (Overlaps(h, e) && e.Index() != h.Index()) return endOfGame();
+    if (Snake.AnyNear(h.Rect(), [&h](const Shape& e) { return e.Index() != h.Index() && Overlaps(h, e); }))
+      return endOfGame();
     for (int32_t f = 0; f < Food.Count(); ++f)
       if (Overlaps(h, Food[f]) && !Eat(f)) break;
     const StillTick after = StillTickNow();

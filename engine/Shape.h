@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace snake {
 
@@ -82,8 +85,9 @@ class Shape {
 
 // A control array of shapes. Element 0 exists from the start and is the template: a loaded element is a
 // hidden copy of it. Elements are only loaded at Count and unloaded from the top, so indices have no gaps.
-// References to elements stay valid while other elements are loaded.
-class ShapeArray {
+// References to elements stay valid while other elements are loaded. The array stands between its
+// elements and the canvas: it passes every change on, and files each element, shown or hidden, by place.
+class ShapeArray : private ShapeCanvas {
  public:
   ShapeArray(ShapeCanvas* canvas, const Shape& element0, int layer = 0);
   ShapeArray(const ShapeArray&) = delete;
@@ -100,15 +104,37 @@ class ShapeArray {
   void Unload(int32_t index);
   void UnloadAllButFirst();
 
+  // Whether `test` holds for an element that may lie over `area`. Only the elements filed near the area
+  // are tested, so a tick's look at a long snake costs what a short one's does; `test` decides what
+  // "over" means, and may see an element more than once.
+  bool AnyNear(const TwipRect& area, const std::function<bool(const Shape&)>& test) const;
+
   auto begin() { return shapes_.begin(); }
   auto end() { return shapes_.end(); }
   auto begin() const { return shapes_.begin(); }
   auto end() const { return shapes_.end(); }
 
  private:
+  // The cells an element is filed in, both ends included; none (x0 > x1) when it is filed as wide.
+  struct Cells {
+    int32_t x0 = 1, y0 = 1, x1 = 0, y1 = 0;
+    bool operator==(const Cells&) const = default;
+  };
+
+  void ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) override;
+  Cells CellsOf(const TwipRect& area) const;
+  void File(int32_t index);
+  void Unfile(int32_t index);
+  void FileAllAgain();
+
   ShapeCanvas* canvas_;
   int layer_;
   std::deque<Shape> shapes_;
+  // Cells as large as element 0, whose size the loaded elements copy: a segment then covers at most four.
+  double cellTwips_ = 0;
+  std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+  std::vector<Cells> filed_;   // by index
+  std::vector<int32_t> wide_;  // elements too large, or too far out, to file by cell: always tested
 };
 
 }  // namespace snake

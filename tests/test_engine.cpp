@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -136,6 +138,72 @@ TEST(ShapeArrayDeathTest, LoadingOrUnloadingOutOfTurnEndsTheProgramNamingTheRule
     shapes.Load(2);
     EXPECT_DEATH(c.act(shapes), c.message) << c.call;
     EXPECT_EQ(shapes.Count(), 3) << c.call << " in the parent process";
+  }
+}
+
+// The array's look near an area must find every element Game::Overlaps finds by looking at all of them:
+// random moves on and off the grid, growth and shrinking, hidden elements, element 0 resized (which
+// files everything again), and the places a filing could miss: cell borders, negative sizes, elements
+// parked far out or at NaN, areas larger than a cell.
+TEST(ShapeArray, ALookNearAnAreaFindsWhatALookAtEveryElementFinds) {
+  std::mt19937 random(20261213);
+  const auto pick = [&](std::initializer_list<float> values) {
+    return *(values.begin() + std::uniform_int_distribution<size_t>(0, values.size() - 1)(random));
+  };
+  const auto coordinate = [&] {
+    if (random() % 8 == 0)
+      return pick({-10000, 1e8f, -1e9f, std::numeric_limits<float>::quiet_NaN(),
+                   std::numeric_limits<float>::infinity(), 9999999.f});
+    if (random() % 2 == 0) return float(int(random() % 40) - 5) * 15;  // on a 15-twip grid, borders included
+    return std::uniform_real_distribution<float>(-100, 600)(random);
+  };
+  const auto size = [&] { return pick({15, 15, 15, 14.999f, 1, 0, -15, 240, 735, 5000}); };
+  CountingCanvas canvas;
+  ShapeArray shapes(&canvas, Shape(ShapeKind::Rectangle, 0, 0, 15, 15, 0));
+  int checked = 0, found = 0;
+  for (int step = 0; step < 20000; ++step) {
+    switch (random() % 10) {
+      case 0: shapes.Load(shapes.Count()); break;
+      case 1: if (shapes.Count() > 1) shapes.Unload(shapes.UBound()); break;
+      case 2: shapes[0].Move(coordinate(), coordinate(), size(), size()); break;
+      case 3: shapes[int32_t(random() % uint32_t(shapes.Count()))].SetVisible(random() % 2 == 0); break;
+      default: {
+        Shape& s = shapes[int32_t(random() % uint32_t(shapes.Count()))];
+        if (random() % 4 == 0) s.Move(coordinate(), coordinate(), size(), size());
+        else s.Move(coordinate(), coordinate());
+      }
+    }
+    const Shape area(ShapeKind::Rectangle, coordinate(), coordinate(), size(), size(), 0);
+    const auto over = [&](const Shape& e) { return Game::Overlaps(area, e); };
+    const bool expected = std::any_of(shapes.begin(), shapes.end(), over);
+    ASSERT_EQ(shapes.AnyNear(area.Rect(), over), expected)
+        << "step " << step << ", " << shapes.Count() << " elements, area " << area.Left() << "," << area.Top()
+        << " " << area.Width() << "x" << area.Height();
+    ++checked, found += expected;
+  }
+  EXPECT_GT(found, checked / 10) << "the cases must overlap often enough to mean something";
+  EXPECT_LT(found, checked * 9 / 10);
+}
+
+// What the look is for: a head among 10,000 segments is checked against the few near it, not all of them.
+TEST(ShapeArray, ALookNearTheHeadOfALongSnakeTestsOnlyItsNeighbours) {
+  constexpr int kSide = 100;  // a 100 x 100 block of 15-twip segments, edge to edge
+  ShapeArray snake(nullptr, Shape(ShapeKind::Rectangle, 0, 0, 15, 15, 0));
+  for (int32_t i = 1; i < kSide * kSide; ++i) {
+    snake.Load(i);
+    snake[i].Move(float(i % kSide) * 15, float(i / kSide) * 15);
+  }
+  for (const auto& [left, top] : {std::pair{0.f, 0.f}, {750.f, 750.f}, {1485.f, 1485.f}}) {
+    const Shape head(ShapeKind::Rectangle, left, top, 15, 15, 0);
+    int tested = 0;
+    bool sawTheOneThere = false;
+    EXPECT_FALSE(snake.AnyNear(head.Rect(), [&](const Shape& e) {
+      ++tested;
+      sawTheOneThere = sawTheOneThere || (e.Left() == left && e.Top() == top);
+      return false;
+    }));
+    EXPECT_TRUE(sawTheOneThere) << left << "," << top;
+    EXPECT_LE(tested, 64) << "segments tested near " << left << "," << top;
   }
 }
 
