@@ -51,10 +51,10 @@ void Shape::Detach() {
 
 namespace {
 
-// Past this distance from the origin a float's spacing nears a cell's size; no field is a hundredth as large.
-constexpr double kFarTwips = 1e7;
-// An element covering more cells than this is tested at every look instead.
-constexpr int64_t kMostCells = 16;
+// Cells are counted in 32 bits and are at least a twip wide: an element farther out is filed as wide.
+constexpr double kFarTwips = 1e9;
+// A look at an area wider than this many cells looks at every element instead.
+constexpr int64_t kMostCellsLooked = 64;
 // Used while element 0 has no usable size.
 constexpr double kFallbackCellTwips = 240;
 
@@ -65,13 +65,21 @@ double CellTwipsFor(const Shape& element0) {
 
 uint64_t Key(int32_t x, int32_t y) { return (uint64_t(uint32_t(y)) << 32) | uint32_t(x); }
 
+template <typename Visit>
+void ForEachCell(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Visit visit) {
+  size_t n = 0;
+  for (int32_t y = y0; y <= y1; ++y)
+    for (int32_t x = x0; x <= x1; ++x) visit(Key(x, y), n++);
+}
+
 }  // namespace
 
 ShapeArray::ShapeArray(ShapeCanvas* canvas, const Shape& element0, int layer) : canvas_(canvas), layer_(layer) {
   shapes_.push_back(element0);
   cellTwips_ = CellTwipsFor(shapes_.front());
   shapes_.front().AttachTo(this, 0, layer_);
-  File(0);  // a hidden element 0 joins without a word
+  filed_.emplace_back();
+  File(0, CellsOf(shapes_.front().Rect(), kMostCellsFiled));
 }
 
 void ShapeArray::Load(int32_t index) {
@@ -80,7 +88,8 @@ void ShapeArray::Load(int32_t index) {
   Shape& copy = shapes_.back();
   copy.SetVisible(false);  // a hidden copy: it joins the canvas without being painted
   copy.AttachTo(this, index, layer_);
-  File(index);
+  filed_.emplace_back();
+  File(index, CellsOf(copy.Rect(), kMostCellsFiled));
 }
 
 void ShapeArray::Unload(int32_t index) {
@@ -95,16 +104,18 @@ void ShapeArray::Unload(int32_t index) {
 void ShapeArray::ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) {
   if (canvas_) canvas_->ShapeMoved(shape, before, after);
   const int32_t index = shape.Index();
+  if (index >= int32_t(filed_.size())) return;  // joining: filed once it has joined
   if (index == 0 && CellTwipsFor(shape) != cellTwips_) {
     cellTwips_ = CellTwipsFor(shape);
-    FileAllAgain();
-  } else if (index < int32_t(filed_.size())) {  // not yet filed while it is being loaded
-    Unfile(index);
-    File(index);
+    return FileAllAgain();
   }
+  const Cells cells = CellsOf(shape.Rect(), kMostCellsFiled);
+  if (cells == filed_[size_t(index)].cells) return;
+  Unfile(index);
+  File(index, cells);
 }
 
-ShapeArray::Cells ShapeArray::CellsOf(const TwipRect& area) const {
+ShapeArray::Cells ShapeArray::CellsOf(const TwipRect& area, int64_t most) const {
   // Both edges as Game::Overlaps adds them, in either order: a negative size still spans its two edges.
   const double a = area.left, b = double(area.left) + area.width;
   const double c = area.top, d = double(area.top) + area.height;
@@ -113,62 +124,69 @@ ShapeArray::Cells ShapeArray::CellsOf(const TwipRect& area) const {
     return {};
   const auto cell = [this](double v) { return int32_t(std::floor(v / cellTwips_)); };
   const Cells cells{cell(std::min(a, b)), cell(std::min(c, d)), cell(std::max(a, b)), cell(std::max(c, d))};
-  if (int64_t(cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > kMostCells) return {};
+  if (int64_t(cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > most) return {};
   return cells;
 }
 
-void ShapeArray::File(int32_t index) {
-  if (int32_t(filed_.size()) <= index) filed_.resize(size_t(index) + 1);
-  const Cells cells = CellsOf(shapes_[size_t(index)].Rect());
-  filed_[size_t(index)] = cells;
+void ShapeArray::File(int32_t index, const Cells& cells) {
+  Filed& filed = filed_[size_t(index)];
+  filed.cells = cells;
   if (cells.x0 > cells.x1) {
+    filed.places[0] = int32_t(wide_.size());
     wide_.push_back(index);
     return;
   }
-  for (int32_t y = cells.y0; y <= cells.y1; ++y)
-    for (int32_t x = cells.x0; x <= cells.x1; ++x) cells_[Key(x, y)].push_back(index);
+  ForEachCell(cells.x0, cells.y0, cells.x1, cells.y1, [&](uint64_t key, size_t n) {
+    std::vector<int32_t>& indices = cells_[key];
+    filed.places[n] = int32_t(indices.size());
+    indices.push_back(index);
+  });
 }
 
 void ShapeArray::Unfile(int32_t index) {
-  const auto drop = [index](std::vector<int32_t>& indices) {
-    const auto it = std::find(indices.begin(), indices.end(), index);
-    if (it == indices.end()) return;
-    *it = indices.back();
+  // The list's last element takes the leaving one's place, and learns its new place there.
+  const auto leave = [this](std::vector<int32_t>& indices, int32_t place, const auto& placeOfLast) {
+    const int32_t last = indices.back();
+    indices[size_t(place)] = last;
+    placeOfLast(filed_[size_t(last)]) = place;
     indices.pop_back();
   };
-  const Cells cells = filed_[size_t(index)];
-  if (cells.x0 > cells.x1) return drop(wide_);
-  for (int32_t y = cells.y0; y <= cells.y1; ++y)
-    for (int32_t x = cells.x0; x <= cells.x1; ++x) {
-      const auto found = cells_.find(Key(x, y));
-      if (found == cells_.end()) continue;
-      drop(found->second);
-      if (found->second.empty()) cells_.erase(found);
-    }
+  const Filed& filed = filed_[size_t(index)];
+  const Cells cells = filed.cells;
+  if (cells.x0 > cells.x1)
+    return leave(wide_, filed.places[0], [](Filed& f) -> int32_t& { return f.places[0]; });
+  ForEachCell(cells.x0, cells.y0, cells.x1, cells.y1, [&](uint64_t key, size_t n) {
+    const auto found = cells_.find(key);
+    const int32_t x = int32_t(uint32_t(key)), y = int32_t(uint32_t(key >> 32));
+    leave(found->second, filed.places[n], [x, y](Filed& f) -> int32_t& {
+      const Cells& c = f.cells;
+      return f.places[size_t((y - c.y0) * (c.x1 - c.x0 + 1) + (x - c.x0))];
+    });
+    if (found->second.empty()) cells_.erase(found);
+  });
 }
 
 void ShapeArray::FileAllAgain() {
   cells_.clear();
   wide_.clear();
-  filed_.clear();
-  for (int32_t i = 0; i < Count(); ++i) File(i);
+  for (int32_t i = 0; i < Count(); ++i) File(i, CellsOf(shapes_[size_t(i)].Rect(), kMostCellsFiled));
 }
 
 bool ShapeArray::AnyNear(const TwipRect& area, const std::function<bool(const Shape&)>& test) const {
-  const Cells near = CellsOf(area);
+  const Cells near = CellsOf(area, kMostCellsLooked);
   if (near.x0 > near.x1) return std::any_of(shapes_.begin(), shapes_.end(), test);
   for (const int32_t i : wide_)
     if (test(shapes_[size_t(i)])) return true;
   // Game::Overlaps rounds an edge to the nearest float, which never carries it past a float edge of the
   // other shape: two shapes it finds overlapping share a point, so they share a cell.
-  for (int32_t y = near.y0; y <= near.y1; ++y)
-    for (int32_t x = near.x0; x <= near.x1; ++x) {
-      const auto found = cells_.find(Key(x, y));
-      if (found == cells_.end()) continue;
-      for (const int32_t i : found->second)
-        if (test(shapes_[size_t(i)])) return true;
-    }
-  return false;
+  bool found = false;
+  ForEachCell(near.x0, near.y0, near.x1, near.y1, [&](uint64_t key, size_t) {
+    if (found) return;
+    const auto it = cells_.find(key);
+    if (it == cells_.end()) return;
+    found = std::any_of(it->second.begin(), it->second.end(), [&](int32_t i) { return test(shapes_[size_t(i)]); });
+  });
+  return found;
 }
 
 void ShapeArray::UnloadAllButFirst() {

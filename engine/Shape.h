@@ -1,6 +1,7 @@
 // Lightweight drawn shapes and shape arrays. A shape is data; the window that contains it draws it and is
 // told which areas a change touched, so a tick repaints only what moved, however long the snake.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstddef>
 #include <deque>
@@ -115,15 +116,23 @@ class ShapeArray : private ShapeCanvas {
   auto end() const { return shapes_.end(); }
 
  private:
-  // The cells an element is filed in, both ends included; none (x0 > x1) when it is filed as wide.
+  // A span of cells, both ends included; none (x0 > x1) for an element filed as wide.
   struct Cells {
     int32_t x0 = 1, y0 = 1, x1 = 0, y1 = 0;
     bool operator==(const Cells&) const = default;
   };
+  // An element covers at most this many cells (a segment of element 0's size, four); a larger one is wide.
+  static constexpr int64_t kMostCellsFiled = 4;
+  struct Filed {
+    Cells cells;
+    // Where the element stands in each of its cells' lists, row by row (in wide_ for a wide one), so
+    // it leaves a crowded cell as fast as an empty one.
+    std::array<int32_t, kMostCellsFiled> places{};
+  };
 
   void ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) override;
-  Cells CellsOf(const TwipRect& area) const;
-  void File(int32_t index);
+  Cells CellsOf(const TwipRect& area, int64_t most) const;
+  void File(int32_t index, const Cells& cells);
   void Unfile(int32_t index);
   void FileAllAgain();
 
@@ -133,7 +142,7 @@ class ShapeArray : private ShapeCanvas {
   // Cells as large as element 0, whose size the loaded elements copy: a segment then covers at most four.
   double cellTwips_ = 0;
   std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
-  std::vector<Cells> filed_;   // by index
+  std::vector<Filed> filed_;   // by index
   std::vector<int32_t> wide_;  // elements too large, or too far out, to file by cell: always tested
 };
 

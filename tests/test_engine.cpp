@@ -153,7 +153,7 @@ TEST(ShapeArray, ALookNearAnAreaFindsWhatALookAtEveryElementFinds) {
   const auto coordinate = [&] {
     if (random() % 8 == 0)
       return pick({-10000, 1e8f, -1e9f, std::numeric_limits<float>::quiet_NaN(),
-                   std::numeric_limits<float>::infinity(), 9999999.f});
+                   std::numeric_limits<float>::infinity(), 999999999.f, 2e9f});
     if (random() % 2 == 0) return float(int(random() % 40) - 5) * 15;  // on a 15-twip grid, borders included
     return std::uniform_real_distribution<float>(-100, 600)(random);
   };
