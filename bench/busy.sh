@@ -5,7 +5,8 @@
 # 100 and 200 (chunk 735, one segment).
 # The game and the load run in one session of their own, as a build started from the shell that started
 # the game would; the X server stays in another, as a display manager or a compositor keeps it. With
-# SHARE_X_SESSION=1 they all share the script's session, so the busy loops are grouped with the X server.
+# SHARE_X_SESSION=1 they all share the script's session, so the busy loops are grouped with the X server;
+# with LOAD_APART=1 the load gets a session of its own, as a build started from another terminal would.
 # Usage: bench/busy.sh REPEATS SECONDS BUILD_DIR...   (from the repository root)
 set -eu
 reps=${1:?usage: $0 REPEATS SECONDS BUILD_DIR...}
@@ -19,6 +20,9 @@ trap 'stop_x_server' EXIT
 export QT_QPA_PLATFORM=xcb
 session=setsid where="the game and the load in a session of their own"
 [ "${SHARE_X_SESSION:-}" = 1 ] && session= where="the game, the load and the X server in one session"
+load_session=
+[ "${LOAD_APART:-}" = 1 ] && load_session=setsid where="the game, the load and the X server in three sessions"
+export load_session
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
      "X server $DISPLAY, $where"
 
@@ -26,7 +30,7 @@ echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(c
 run() {
   local load=$1 stress= status=0
   shift
-  if [ "$load" = busy ]; then stress-ng --cpu 2 --timeout $((seconds + 30))s >/dev/null 2>&1 & stress=$!; sleep 1; fi
+  if [ "$load" = busy ]; then $load_session stress-ng --cpu 2 --timeout $((seconds + 30))s >/dev/null 2>&1 & stress=$!; sleep 1; fi
   timeout $((seconds + 60)) "$@" seconds "$seconds" 2>/dev/null || status=$?
   if [ -n "$stress" ]; then kill "$stress" 2>/dev/null; wait "$stress" 2>/dev/null || true; fi
   return $status

@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
       at = (at + 1) % route.size();
       ++ticks;
       const double t = Now();
-      if (wall0 != 0) gaps.push_back(t - lastTick);
+      if (wall0 != 0 && lastTick != 0) gaps.push_back(t - lastTick);  // a gap needs a tick before it
       lastTick = t;
       steer();
     };

@@ -122,10 +122,19 @@ ShapeArray::Cells ShapeArray::CellsOf(const TwipRect& area, int64_t most) const 
   // NaN fails every comparison, so it is wide too.
   if (!(std::abs(a) < kFarTwips && std::abs(b) < kFarTwips && std::abs(c) < kFarTwips && std::abs(d) < kFarTwips))
     return {};
+  // Game::Overlaps is strict, and rounding an edge to the nearest float never carries it past a float
+  // edge of the other shape: two shapes it finds overlapping share a point, the larger of their low
+  // edges, which lies below the other's high edge. So a span runs from the cell of its low edge to the
+  // cell of the last value below its high edge: a segment on the grid of its own size lies in one cell.
   const auto cell = [this](double v) { return int32_t(std::floor(v / cellTwips_)); };
-  const Cells cells{cell(std::min(a, b)), cell(std::min(c, d)), cell(std::max(a, b)), cell(std::max(c, d))};
-  if (int64_t(cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > most) return {};
-  return cells;
+  const auto span = [&](double from, double to) {
+    const double low = std::min(from, to), high = std::max(from, to);
+    return std::pair{cell(low), cell(std::nextafter(high, low))};
+  };
+  const auto [x0, x1] = span(a, b);
+  const auto [y0, y1] = span(c, d);
+  if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > most) return {};
+  return {x0, y0, x1, y1};
 }
 
 void ShapeArray::File(int32_t index, const Cells& cells) {
@@ -177,8 +186,6 @@ bool ShapeArray::AnyNear(const TwipRect& area, const std::function<bool(const Sh
   if (near.x0 > near.x1) return std::any_of(shapes_.begin(), shapes_.end(), test);
   for (const int32_t i : wide_)
     if (test(shapes_[size_t(i)])) return true;
-  // Game::Overlaps rounds an edge to the nearest float, which never carries it past a float edge of the
-  // other shape: two shapes it finds overlapping share a point, so they share a cell.
   bool found = false;
   ForEachCell(near.x0, near.y0, near.x1, near.y1, [&](uint64_t key, size_t) {
     if (found) return;

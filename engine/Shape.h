@@ -121,7 +121,8 @@ class ShapeArray : private ShapeCanvas {
     int32_t x0 = 1, y0 = 1, x1 = 0, y1 = 0;
     bool operator==(const Cells&) const = default;
   };
-  // An element covers at most this many cells (a segment of element 0's size, four); a larger one is wide.
+  // An element covers at most this many cells (a segment of element 0's size, four off the grid, one on
+  // it); a larger one is wide.
   static constexpr int64_t kMostCellsFiled = 4;
   struct Filed {
     Cells cells;
@@ -139,7 +140,7 @@ class ShapeArray : private ShapeCanvas {
   ShapeCanvas* canvas_;
   int layer_;
   std::deque<Shape> shapes_;
-  // Cells as large as element 0, whose size the loaded elements copy: a segment then covers at most four.
+  // Cells as large as element 0, whose size the loaded elements copy.
   double cellTwips_ = 0;
   std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
   std::vector<Filed> filed_;   // by index

@@ -203,7 +203,7 @@ TEST(ShapeArray, ALookNearTheHeadOfALongSnakeTestsOnlyItsNeighbours) {
       return false;
     }));
     EXPECT_TRUE(sawTheOneThere) << left << "," << top;
-    EXPECT_LE(tested, 64) << "segments tested near " << left << "," << top;
+    EXPECT_LE(tested, 4) << "segments tested near " << left << "," << top;
   }
 }
 
