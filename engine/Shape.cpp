@@ -65,13 +65,6 @@ double CellTwipsFor(const Shape& element0) {
 
 uint64_t Key(int32_t x, int32_t y) { return (uint64_t(uint32_t(y)) << 32) | uint32_t(x); }
 
-template <typename Visit>
-void ForEachCell(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Visit visit) {
-  size_t n = 0;
-  for (int32_t y = y0; y <= y1; ++y)
-    for (int32_t x = x0; x <= x1; ++x) visit(Key(x, y), n++);
-}
-
 }  // namespace
 
 ShapeArray::ShapeArray(ShapeCanvas* canvas, const Shape& element0, int layer) : canvas_(canvas), layer_(layer) {
@@ -79,7 +72,7 @@ ShapeArray::ShapeArray(ShapeCanvas* canvas, const Shape& element0, int layer) : 
   cellTwips_ = CellTwipsFor(shapes_.front());
   shapes_.front().AttachTo(this, 0, layer_);
   filed_.emplace_back();
-  File(0, CellsOf(shapes_.front().Rect(), kMostCellsFiled));
+  File(0, CellOf(shapes_.front()));
 }
 
 void ShapeArray::Load(int32_t index) {
@@ -89,7 +82,7 @@ void ShapeArray::Load(int32_t index) {
   copy.SetVisible(false);  // a hidden copy: it joins the canvas without being painted
   copy.AttachTo(this, index, layer_);
   filed_.emplace_back();
-  File(index, CellsOf(copy.Rect(), kMostCellsFiled));
+  File(index, CellOf(copy));
 }
 
 void ShapeArray::Unload(int32_t index) {
@@ -109,13 +102,13 @@ void ShapeArray::ShapeMoved(const Shape& shape, const TwipRect* before, const Tw
     cellTwips_ = CellTwipsFor(shape);
     return FileAllAgain();
   }
-  const Cells cells = CellsOf(shape.Rect(), kMostCellsFiled);
-  if (cells == filed_[size_t(index)].cells) return;
+  const Filed now = CellOf(shape);
+  if (now == filed_[size_t(index)]) return;
   Unfile(index);
-  File(index, cells);
+  File(index, now);
 }
 
-ShapeArray::Cells ShapeArray::CellsOf(const TwipRect& area, int64_t most) const {
+ShapeArray::Cells ShapeArray::CellsOf(const TwipRect& area) const {
   // Both edges as Game::Overlaps adds them, in either order: a negative size still spans its two edges.
   const double a = area.left, b = double(area.left) + area.width;
   const double c = area.top, d = double(area.top) + area.height;
@@ -133,67 +126,55 @@ ShapeArray::Cells ShapeArray::CellsOf(const TwipRect& area, int64_t most) const 
   };
   const auto [x0, x1] = span(a, b);
   const auto [y0, y1] = span(c, d);
-  if (int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > most) return {};
   return {x0, y0, x1, y1};
 }
 
-void ShapeArray::File(int32_t index, const Cells& cells) {
-  Filed& filed = filed_[size_t(index)];
-  filed.cells = cells;
-  if (cells.x0 > cells.x1) {
-    filed.places[0] = int32_t(wide_.size());
-    wide_.push_back(index);
-    return;
-  }
-  ForEachCell(cells.x0, cells.y0, cells.x1, cells.y1, [&](uint64_t key, size_t n) {
-    std::vector<int32_t>& indices = cells_[key];
-    filed.places[n] = int32_t(indices.size());
-    indices.push_back(index);
-  });
+ShapeArray::Filed ShapeArray::CellOf(const Shape& shape) const {
+  const Cells cells = CellsOf(shape.Rect());
+  if (cells.x0 > cells.x1 || cells.x1 - cells.x0 > 1 || cells.y1 - cells.y0 > 1) return {};
+  return {cells.x0, cells.y0};
+}
+
+void ShapeArray::File(int32_t index, Filed filed) {
+  std::vector<int32_t>& list = filed.x == Filed::kWide ? wide_ : cells_[Key(filed.x, filed.y)];
+  filed.place = int32_t(list.size());
+  list.push_back(index);
+  filed_[size_t(index)] = filed;
 }
 
 void ShapeArray::Unfile(int32_t index) {
-  // The list's last element takes the leaving one's place, and learns its new place there.
-  const auto leave = [this](std::vector<int32_t>& indices, int32_t place, const auto& placeOfLast) {
-    const int32_t last = indices.back();
-    indices[size_t(place)] = last;
-    placeOfLast(filed_[size_t(last)]) = place;
-    indices.pop_back();
-  };
-  const Filed& filed = filed_[size_t(index)];
-  const Cells cells = filed.cells;
-  if (cells.x0 > cells.x1)
-    return leave(wide_, filed.places[0], [](Filed& f) -> int32_t& { return f.places[0]; });
-  ForEachCell(cells.x0, cells.y0, cells.x1, cells.y1, [&](uint64_t key, size_t n) {
-    const auto found = cells_.find(key);
-    const int32_t x = int32_t(uint32_t(key)), y = int32_t(uint32_t(key >> 32));
-    leave(found->second, filed.places[n], [x, y](Filed& f) -> int32_t& {
-      const Cells& c = f.cells;
-      return f.places[size_t((y - c.y0) * (c.x1 - c.x0 + 1) + (x - c.x0))];
-    });
-    if (found->second.empty()) cells_.erase(found);
-  });
+  const Filed filed = filed_[size_t(index)];
+  const auto found = filed.x == Filed::kWide ? cells_.end() : cells_.find(Key(filed.x, filed.y));
+  std::vector<int32_t>& list = found == cells_.end() ? wide_ : found->second;
+  // The list's last element takes the leaving one's place.
+  const int32_t last = list.back();
+  list[size_t(filed.place)] = last;
+  filed_[size_t(last)].place = filed.place;
+  list.pop_back();
+  if (found != cells_.end() && list.empty()) cells_.erase(found);
 }
 
 void ShapeArray::FileAllAgain() {
   cells_.clear();
   wide_.clear();
-  for (int32_t i = 0; i < Count(); ++i) File(i, CellsOf(shapes_[size_t(i)].Rect(), kMostCellsFiled));
+  for (int32_t i = 0; i < Count(); ++i) File(i, CellOf(shapes_[size_t(i)]));
 }
 
 bool ShapeArray::AnyNear(const TwipRect& area, const std::function<bool(const Shape&)>& test) const {
-  const Cells near = CellsOf(area, kMostCellsLooked);
-  if (near.x0 > near.x1) return std::any_of(shapes_.begin(), shapes_.end(), test);
-  for (const int32_t i : wide_)
-    if (test(shapes_[size_t(i)])) return true;
-  bool found = false;
-  ForEachCell(near.x0, near.y0, near.x1, near.y1, [&](uint64_t key, size_t) {
-    if (found) return;
-    const auto it = cells_.find(key);
-    if (it == cells_.end()) return;
-    found = std::any_of(it->second.begin(), it->second.end(), [&](int32_t i) { return test(shapes_[size_t(i)]); });
-  });
-  return found;
+  const Cells near = CellsOf(area);
+  // An element filed a cell before the area may still reach into it.
+  if (near.x0 > near.x1 || int64_t(near.x1 - near.x0 + 2) * (near.y1 - near.y0 + 2) > kMostCellsLooked)
+    return std::any_of(shapes_.begin(), shapes_.end(), test);
+  const auto anyIn = [&](const std::vector<int32_t>& list) {
+    return std::any_of(list.begin(), list.end(), [&](int32_t i) { return test(shapes_[size_t(i)]); });
+  };
+  if (anyIn(wide_)) return true;
+  for (int32_t y = near.y0 - 1; y <= near.y1; ++y)
+    for (int32_t x = near.x0 - 1; x <= near.x1; ++x) {
+      const auto found = cells_.find(Key(x, y));
+      if (found != cells_.end() && anyIn(found->second)) return true;
+    }
+  return false;
 }
 
 void ShapeArray::UnloadAllButFirst() {

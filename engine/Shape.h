@@ -1,7 +1,7 @@
 // Lightweight drawn shapes and shape arrays. A shape is data; the window that contains it draws it and is
 // told which areas a change touched, so a tick repaints only what moved, however long the snake.
 #pragma once
-#include <array>
+#include <climits>
 #include <cstdint>
 #include <cstddef>
 #include <deque>
@@ -116,31 +116,29 @@ class ShapeArray : private ShapeCanvas {
   auto end() const { return shapes_.end(); }
 
  private:
-  // A span of cells, both ends included; none (x0 > x1) for an element filed as wide.
+  // A span of cells, both ends included; none (x0 > x1) when too large or too far out.
   struct Cells {
     int32_t x0 = 1, y0 = 1, x1 = 0, y1 = 0;
-    bool operator==(const Cells&) const = default;
   };
-  // An element covers at most this many cells (a segment of element 0's size, four off the grid, one on
-  // it); a larger one is wide.
-  static constexpr int64_t kMostCellsFiled = 4;
+  // An element is filed once, in the cell of its low corner, and reaches at most one cell further each
+  // way (cells are as large as element 0, whose size the loaded elements copy); a larger one is wide.
   struct Filed {
-    Cells cells;
-    // Where the element stands in each of its cells' lists, row by row (in wide_ for a wide one), so
-    // it leaves a crowded cell as fast as an empty one.
-    std::array<int32_t, kMostCellsFiled> places{};
+    static constexpr int32_t kWide = INT32_MIN;
+    int32_t x = kWide, y = 0;
+    int32_t place = 0;  // in its cell's list (or in wide_), so it leaves a crowded cell at once
+    bool operator==(const Filed& other) const { return x == other.x && y == other.y; }
   };
 
   void ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) override;
-  Cells CellsOf(const TwipRect& area, int64_t most) const;
-  void File(int32_t index, const Cells& cells);
+  Cells CellsOf(const TwipRect& area) const;
+  Filed CellOf(const Shape& shape) const;
+  void File(int32_t index, Filed filed);
   void Unfile(int32_t index);
   void FileAllAgain();
 
   ShapeCanvas* canvas_;
   int layer_;
   std::deque<Shape> shapes_;
-  // Cells as large as element 0, whose size the loaded elements copy.
   double cellTwips_ = 0;
   std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
   std::vector<Filed> filed_;   // by index

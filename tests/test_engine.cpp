@@ -157,7 +157,7 @@ TEST(ShapeArray, ALookNearAnAreaFindsWhatALookAtEveryElementFinds) {
     if (random() % 2 == 0) return float(int(random() % 40) - 5) * 15;  // on a 15-twip grid, borders included
     return std::uniform_real_distribution<float>(-100, 600)(random);
   };
-  const auto size = [&] { return pick({15, 15, 15, 14.999f, 1, 0, -15, 240, 735, 5000}); };
+  const auto size = [&] { return pick({15, 15, 15, 14.999f, 1, 0, -15, 30, 44, 240, 735, 5000}); };
   CountingCanvas canvas;
   ShapeArray shapes(&canvas, Shape(ShapeKind::Rectangle, 0, 0, 15, 15, 0));
   int checked = 0, found = 0;
