@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +16,44 @@ namespace {
 constexpr double kCellTwips = 240;
 }  // namespace
 
-ShapeView::ShapeView(QWidget* parent) : QWidget(parent) {}
+ShapeView::ShapeView(QWidget* parent) : QWidget(parent) {
+  clock_.start();
+  lastChange_.setSingleShot(true);
+  connect(&lastChange_, &QTimer::timeout, this, [this] {
+    nextFrame_ = clock_.nsecsElapsed() + FrameNanoseconds();
+    RepaintPending();
+  });
+}
+
+qint64 ShapeView::FrameNanoseconds() const {
+  const qreal hz = screen() ? screen()->refreshRate() : 0;
+  return qint64(1e9 / (hz >= 1 ? hz : 60));
+}
+
+// A snake can move thousands of times a second, a screen shows some sixty pictures: painting each move
+// costs the game and the X server a wake-up and a flush that nobody sees. Changes are gathered and
+// painted with the first move of each frame; a change that no further move follows is painted a frame
+// late at most, by a timer set where a moving snake never lets it fire, so it never wakes a tick's wait.
+void ShapeView::Repaint() {
+  // Every change of a tick goes into the picture the tick's first change asked for.
+  if (paintAsked_) return RepaintPending();
+  const qint64 now = clock_.nsecsElapsed(), frame = FrameNanoseconds();
+  if (now < nextFrame_) {
+    if (!lastChange_.isActive()) lastChange_.start(int((nextFrame_ + frame - now) / 1000000) + 1);
+    return;
+  }
+  // On the screen's beat while the moves keep coming, so a snake a little faster than the screen skips
+  // a picture now and then, not every other one.
+  nextFrame_ = now - nextFrame_ < frame ? nextFrame_ + frame : now + frame;
+  RepaintPending();
+}
+
+void ShapeView::RepaintPending() {
+  lastChange_.stop();
+  paintAsked_ = true;
+  update(pending_);
+  pending_ = QRegion();
+}
 
 template <typename Visit>
 void ShapeView::ForEachCell(const TwipRect& area, Visit visit) {
@@ -55,8 +93,9 @@ void ShapeView::ShapeMoved(const Shape& shape, const TwipRect* before, const Twi
     if (!area) continue;
     // A pixel of margin: the smoothed outline of a circle may touch its neighbours.
     const QRect pixels = PixelsOf(*area).adjusted(-1, -1, 1, 1);
-    if (pixels.intersects(rect())) update(pixels);
+    if (pixels.intersects(rect())) pending_ += pixels;
   }
+  if (!pending_.isEmpty()) Repaint();
   if (before) Unfile(shape, *before);
   if (after) File(shape, *after);
 }
@@ -82,6 +121,7 @@ std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
 }
 
 void ShapeView::paintEvent(QPaintEvent* event) {
+  paintAsked_ = false;
   QPainter painter(this);
   painter.setPen(QPen(Qt::black, 0));
   const double tx = TwipsPerPixelX(this), ty = TwipsPerPixelY(this);

@@ -2,6 +2,9 @@
 // and a paint looks only at the shapes filed under the cells of the area being painted, so its cost does
 // not grow with the number of shapes elsewhere.
 #pragma once
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <unordered_map>
@@ -30,6 +33,17 @@ class ShapeView : public QWidget, public ShapeCanvas {
   static void ForEachCell(const TwipRect& area, Visit visit);
   void File(const Shape& shape, const TwipRect& area);
   void Unfile(const Shape& shape, const TwipRect& area);
+  void Repaint();
+  void RepaintPending();
+  qint64 FrameNanoseconds() const;
+
+  // Changes not yet handed to Qt, whether a paint is asked for and not yet done, the time from which the
+  // next may be asked for, and a paint for the last changes should no further change come.
+  QRegion pending_;
+  bool paintAsked_ = false;
+  QElapsedTimer clock_;
+  qint64 nextFrame_ = 0;
+  QTimer lastChange_;
 
   std::unordered_map<Cell, std::vector<const Shape*>> cells_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
@@ -267,6 +268,61 @@ TEST(PlayField, ASmallRepaintOfACrowdedFieldDrawsWhatAWholeOneDoes) {
     }
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 48; ++x) ASSERT_EQ(pieces.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+}
+
+// A snake can move thousands of times a second; a screen shows some sixty pictures. Moves faster than
+// the screen are painted once a frame, not once a move; a move after a still moment is painted in the
+// same pass of the event loop, as before; and the last move of a fast run still reaches the screen.
+TEST(PlayField, MovesFasterThanTheScreenArePaintedOnceAFrameAndNoneIsLeftOff) {
+  struct Paints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      count += event->type() == QEvent::Paint;
+      return false;
+    }
+  } paints;
+  ShapeView field;
+  field.resize(400, 20);
+  field.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  field.installEventFilter(&paints);
+  const float pixel = float(TwipsPerPixelX(&field));
+  const QColor yellow(255, 255, 128);
+  ShapeArray segment(&field, Shape(ShapeKind::Rectangle, 0, 0, 4 * pixel, 4 * pixel, Rgb(255, 255, 128)));
+  ShapeArray food(&field, Shape(ShapeKind::Rectangle, 0, 10 * pixel, 4 * pixel, 4 * pixel, Rgb(255, 255, 128)));
+  const auto onScreen = [&](int x, int y = 0) {
+    const QImage shot = field.screen()->grabWindow(field.winId()).toImage();
+    return shot.pixelColor(x + 2, y + 2) == yellow;
+  };
+  const auto moveTo = [&](int x) {
+    segment[0].Move(float(x) * pixel, 0);
+    QCoreApplication::processEvents();
+  };
+  const qreal hz = field.screen()->refreshRate();
+  const double frameMs = 1000.0 / (hz >= 1 ? hz : 60);
+
+  QTest::qWait(int(3 * frameMs));
+  int before = paints.count;
+  food[0].Move(30 * pixel, 10 * pixel);  // as when a tick eats: both changes are one picture
+  moveTo(10);
+  EXPECT_EQ(paints.count, before + 1) << "a move after a still moment waits for nothing";
+  EXPECT_TRUE(onScreen(10));
+  EXPECT_TRUE(onScreen(30, 10));
+
+  before = paints.count;
+  QElapsedTimer run;
+  run.start();
+  int x = 10;
+  for (int move = 0; move < 300; ++move) moveTo(x = 20 + move);
+  const double ranMs = double(run.nsecsElapsed()) / 1e6;
+  EXPECT_LE(paints.count - before, int(ranMs / frameMs) + 2)
+      << "300 moves in " << ranMs << " ms, frames of " << frameMs << " ms";
+
+  QElapsedTimer waited;
+  waited.start();
+  while (!onScreen(x) && waited.elapsed() < 1000) QTest::qWait(1);
+  EXPECT_TRUE(onScreen(x)) << "the last move is never painted";
+  EXPECT_FALSE(onScreen(10));
 }
 
 // The program ends at once with status 0, whatever loop is running, and writes nothing.
