@@ -1,6 +1,9 @@
 // How late the kernel ends a sleep on a timerfd set to an absolute deadline (CLOCK_MONOTONIC, 1 ns of
 // timer slack), as the game's pump sleeps: the figure its wake-up lead is learned from.
 //   wake_latency MICROSECONDS COUNT    COUNT sleeps of MICROSECONDS each; prints percentiles of lateness
+// and, for a pump that set its wake-up that much before the deadline and spun the rest, what lateness
+// would be left (and the rate it leaves of ticks of MICROSECONDS) and what the spin would cost: the
+// floor these sleeps put under any pump that sleeps.
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/timerfd.h>
@@ -51,5 +54,19 @@ int main(int argc, char** argv) {
   std::printf("%d sleeps of %s us: late by %.1f (10th percentile) / %.1f (median) / %.1f (75th) / %.1f (90th) / "
               "%.1f (99th) / %.1f us (worst)\n",
               count, argv[1], at(0.1), at(0.5), at(0.75), at(0.9), at(0.99), at(1));
+  for (double q : {0.5, 0.75, 0.9, 0.95, 0.99}) {
+    const double lead = at(q);
+    double left = 0, spin = 0;
+    for (int64_t l : late) {
+      const double us = double(l) / 1000;
+      left += std::max(0.0, us - lead);
+      spin += std::max(0.0, lead - us);
+    }
+    left /= double(late.size()), spin /= double(late.size());
+    const double tick = double(each) / 1000;
+    std::printf("  lead at the %2.0fth percentile (%.1f us): %.1f us late on average, %.1f%% of the rate; spin %.1f us "
+                "a sleep, %.1f%% of a core\n",
+                100 * q, lead, left, 100 * tick / (tick + left), spin, 100 * spin / (tick + left));
+  }
   return 0;
 }

@@ -1,6 +1,6 @@
 // A widget that draws shapes held as data. A change repaints only the areas the shape left and entered,
-// and a paint looks only at the shapes filed under the cells of the area being painted, so its cost does
-// not grow with the number of shapes elsewhere.
+// at most once a frame of the screen, and a paint looks only at the shapes filed under the cells of the
+// area being painted, so its cost does not grow with the number of shapes elsewhere.
 #pragma once
 #include <QElapsedTimer>
 #include <QRegion>
