@@ -32,8 +32,9 @@ qint64 ShapeView::FrameNanoseconds() const {
 
 // A snake can move thousands of times a second, a screen shows some sixty pictures: painting each move
 // costs the game and the X server a wake-up and a flush that nobody sees. Changes are gathered and
-// painted with the first move of each frame; a change that no further move follows is painted a frame
-// late at most, by a timer set where a moving snake never lets it fire, so it never wakes a tick's wait.
+// painted with the first move of each frame; a change that no further move follows is painted at most
+// two frames after the last picture, by a timer a moving snake never lets fire, so that it never wakes
+// a tick's wait.
 void ShapeView::Repaint() {
   // Every change of a tick goes into the picture the tick's first change asked for.
   if (paintAsked_) return RepaintPending();
