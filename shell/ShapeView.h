@@ -23,6 +23,8 @@ class ShapeView : public QWidget, public ShapeCanvas {
   QRect PixelsOf(const TwipRect& area) const;
   // The painted shapes over an area, in painting order.
   std::vector<const Shape*> ShapesOver(const TwipRect& area) const;
+  // A frame of the screen the view is on: changes are painted at most once in it.
+  qint64 FrameNanoseconds() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,7 +37,6 @@ class ShapeView : public QWidget, public ShapeCanvas {
   void Unfile(const Shape& shape, const TwipRect& area);
   void Repaint();
   void RepaintPending();
-  qint64 FrameNanoseconds() const;
 
   // Changes not yet handed to Qt, whether a paint is asked for and not yet done, the time from which the
   // next may be asked for, and a paint for the last changes should no further change come.

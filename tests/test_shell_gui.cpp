@@ -298,8 +298,7 @@ TEST(PlayField, MovesFasterThanTheScreenArePaintedOnceAFrameAndNoneIsLeftOff) {
     segment[0].Move(float(x) * pixel, 0);
     QCoreApplication::processEvents();
   };
-  const qreal hz = field.screen()->refreshRate();
-  const double frameMs = 1000.0 / (hz >= 1 ? hz : 60);
+  const double frameMs = double(field.FrameNanoseconds()) / 1e6;
 
   QTest::qWait(int(3 * frameMs));
   int before = paints.count;
