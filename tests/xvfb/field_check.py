@@ -46,6 +46,18 @@ def on_snake(x, y):
 label = max((y for y in range(top, height) for x in range(0, 60)
              if max(at(x, y)) < 90 and at(x, y) != snake_colour and not on_snake(x, y)), default=top - 1) - top
 whole_snake = snake[0] == snake[1] and snake[0] >= SEGMENT - 3  # its outline may differ in colour
-whole_food = food[0] == food[1] and food[0] >= 10
+
+# The score line is drawn over the field, and a new game's food may lie under its text, which then covers
+# the food's outermost row or column: its colour shows a box a pixel or so short. Such a food still counts
+# whole when it lies beside the score line's text and its outline stays inside the picture; a food cut by
+# an edge of the field reaches that edge.
+def under_the_score_line(box):
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0 + 1, y1 - y0 + 1
+    inside = x0 >= 1 and y0 >= top + 1 and x1 <= width - 2 and y1 <= height - 2
+    near_text = x0 <= 120 and y1 >= top + label - 20 and y0 <= top + label + 2
+    return inside and near_text and min(w, h) >= 10 and max(w, h) - min(w, h) <= 3
+
+whole_food = (food[0] == food[1] and food[0] >= 10) or (FOOD in boxes and under_the_score_line(boxes[FOOD]))
 verdict = "ok" if whole_snake and whole_food else "bad"
 print(f"{verdict}: snake {snake[0]}x{snake[1]} px, food {food[0]}x{food[1]} px, score line {label}")
