@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <chrono>
+#include <thread>
 
 #include "bench/StandIns.h"
 #include "engine/Numbers.h"
@@ -55,7 +56,11 @@ void BM_TickRepaint(benchmark::State& state) {
   window.playField()->installEventFilter(&counter);
   QApplication::processEvents();  // the first whole paint
   long long paints = 0, pixels = 0;
+  const auto frame = std::chrono::nanoseconds(window.playField()->FrameNanoseconds());
   for (auto _ : state) {
+    // A tick at the default options is longer than a frame of the screen, so each move is painted in its
+    // own tick; waiting out a frame between them keeps the field from gathering several into one paint.
+    std::this_thread::sleep_for(frame);
     // One tick's move: the oldest of the moving segments goes ahead of the head.
     head = (head + 1) % moving;
     column = (column + 1) % kColumns;
@@ -78,6 +83,7 @@ BENCHMARK(BM_TickRepaint)
     ->Arg(10000)
     ->Arg(100000)
     ->UseManualTime()
+    ->Iterations(300)  // a frame apart: 5 s a repetition
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 

@@ -11,9 +11,22 @@
 namespace snake {
 
 namespace {
-// A cell is 240 twips square (16 pixels at 96 DPI): small enough that a cell holds few segments of the
-// smallest chunk, large enough that a big shape is filed under few cells.
-constexpr double kCellTwips = 240;
+// The finest cells are 60 twips square (4 pixels at 96 DPI): a few one-pixel segments to a cell.
+constexpr double kFinestCellTwips = 60;
+// Shapes farther out than this are never painted, and cell numbers stay within 29 bits.
+constexpr double kFarTwips = 1e8;
+
+double CellTwips(int grid) { return kFinestCellTwips * double(1 << grid); }
+
+// The cells of a grid a shape over the span from `from` to `to` can be filed under, both ends included:
+// its corner is at most a cell before `from` (a hair more where the test of "over" rounds) and not after
+// `to`.
+std::pair<int64_t, int64_t> CellSpan(double from, double to, double cell) {
+  const auto number = [cell](double v) { return int64_t(std::clamp(v, 0.0, kFarTwips) / cell); };
+  return {number(from - cell - (std::abs(from) * 1e-6 + 1)), number(to)};
+}
+
+uint64_t CellKey(int64_t x, int64_t y) { return (uint64_t(y) << 29) | uint64_t(x); }
 }  // namespace
 
 ShapeView::ShapeView(QWidget* parent) : QWidget(parent) {
@@ -56,33 +69,40 @@ void ShapeView::RepaintPending() {
   pending_ = QRegion();
 }
 
-template <typename Visit>
-void ShapeView::ForEachCell(const TwipRect& area, Visit visit) {
-  // Shapes wholly left of or above the canvas can never be seen (parked segments and food): not filed.
-  if (area.left + area.width <= 0 || area.top + area.height <= 0) return;
-  const auto cell = [](double v) { return int64_t(std::floor(std::max(v, 0.0) / kCellTwips)); };
-  const int64_t x0 = cell(area.left), x1 = cell(double(area.left) + area.width);
-  const int64_t y0 = cell(area.top), y1 = cell(double(area.top) + area.height);
-  for (int64_t y = y0; y <= y1; ++y)
-    for (int64_t x = x0; x <= x1; ++x) visit((y << 32) | x);
+ShapeView::Place ShapeView::PlaceOf(const TwipRect& area) {
+  const double left = area.left, top = area.top, width = area.width, height = area.height;
+  if (left + width <= 0 || top + height <= 0) return {kNowhere, 0};
+  // Written so that a size or place that is not a number fails it.
+  if (!(width >= 0 && height >= 0 && left < kFarTwips && top < kFarTwips)) return {kEverywhere, 0};
+  const double side = std::max(width, height);
+  int grid = 0;
+  while (CellTwips(grid) < side)
+    if (++grid == kGrids) return {kEverywhere, 0};
+  const double cell = CellTwips(grid);
+  return {grid, CellKey(int64_t(std::max(left, 0.0) / cell), int64_t(std::max(top, 0.0) / cell))};
 }
 
 void ShapeView::File(const Shape& shape, const TwipRect& area) {
-  ForEachCell(area, [&](Cell cell) { cells_[cell].push_back(&shape); });
+  const Place place = PlaceOf(area);
+  if (place.grid == kEverywhere) everywhere_.push_back(&shape);
+  if (place.grid < kGrids) grids_[size_t(place.grid)][place.cell].push_back(&shape);
 }
 
 void ShapeView::Unfile(const Shape& shape, const TwipRect& area) {
-  ForEachCell(area, [&](Cell cell) {
-    const auto found = cells_.find(cell);
-    if (found == cells_.end()) return;
-    auto& shapes = found->second;
+  const auto remove = [&shape](std::vector<const Shape*>& shapes) {
     const auto it = std::find(shapes.begin(), shapes.end(), &shape);
-    if (it != shapes.end()) {
-      *it = shapes.back();
-      shapes.pop_back();
-    }
-    if (shapes.empty()) cells_.erase(found);
-  });
+    if (it == shapes.end()) return;
+    *it = shapes.back();
+    shapes.pop_back();
+  };
+  const Place place = PlaceOf(area);
+  if (place.grid == kEverywhere) remove(everywhere_);
+  if (place.grid >= kGrids) return;
+  auto& grid = grids_[size_t(place.grid)];
+  const auto found = grid.find(place.cell);
+  if (found == grid.end()) return;
+  remove(found->second);
+  if (found->second.empty()) grid.erase(found);
 }
 
 QRect ShapeView::PixelsOf(const TwipRect& area) const {
@@ -104,20 +124,37 @@ void ShapeView::ShapeMoved(const Shape& shape, const TwipRect* before, const Twi
 std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
   std::vector<const Shape*> found;
   const float right = area.left + area.width, bottom = area.top + area.height;
-  ForEachCell(area, [&](Cell cell) {
-    const auto it = cells_.find(cell);
-    if (it == cells_.end()) return;
-    // A cell may hold hundreds of the smallest segments; most are beside the area, not over it.
-    for (const Shape* shape : it->second) {
+  const auto look = [&](const std::vector<const Shape*>& shapes) {
+    for (const Shape* shape : shapes) {
       const TwipRect r = shape->Rect();
       if (r.left <= right && r.left + r.width >= area.left && r.top <= bottom && r.top + r.height >= area.top)
         found.push_back(shape);
     }
-  });
+  };
+  look(everywhere_);
+  for (int g = 0; g < kGrids; ++g) {
+    const auto& grid = grids_[size_t(g)];
+    if (grid.empty()) continue;
+    const double cell = CellTwips(g);
+    const auto [x0, x1] = CellSpan(area.left, right, cell);
+    const auto [y0, y1] = CellSpan(area.top, bottom, cell);
+    // A large area over few filed cells: going through the cells filed costs less than looking up every
+    // cell of the area.
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > int64_t(grid.size())) {
+      for (const auto& [key, shapes] : grid) {
+        const int64_t x = int64_t(key & ((uint64_t(1) << 29) - 1)), y = int64_t(key >> 29);
+        if (x >= x0 && x <= x1 && y >= y0 && y <= y1) look(shapes);
+      }
+      continue;
+    }
+    for (int64_t y = y0; y <= y1; ++y)
+      for (int64_t x = x0; x <= x1; ++x)
+        if (const auto it = grid.find(CellKey(x, y)); it != grid.end()) look(it->second);
+  }
+  // Each shape is filed once, so found once.
   std::sort(found.begin(), found.end(), [](const Shape* a, const Shape* b) {
     return a->Layer() != b->Layer() ? a->Layer() < b->Layer() : a->Index() < b->Index();
   });
-  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -30,9 +31,18 @@ class ShapeView : public QWidget, public ShapeCanvas {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  using Cell = int64_t;
-  template <typename Visit>
-  static void ForEachCell(const TwipRect& area, Visit visit);
+  // Where a shape is filed. Grids of cells from 4 to 1,024 pixels square (at 96 DPI), each twice the
+  // last: a shape goes once into the finest grid whose cells are at least its size, under the cell of its
+  // top-left corner, so a cell holds few shapes whatever their size and a look at an area visits only the
+  // cells around it. Larger shapes, and those too far out or with a size that is not a number, are looked
+  // at by every look; shapes wholly left of or above the canvas are never seen and not filed.
+  static constexpr int kGrids = 9;
+  static constexpr int kEverywhere = kGrids, kNowhere = kGrids + 1;
+  struct Place {
+    int grid;
+    uint64_t cell;
+  };
+  static Place PlaceOf(const TwipRect& area);
   void File(const Shape& shape, const TwipRect& area);
   void Unfile(const Shape& shape, const TwipRect& area);
   void Repaint();
@@ -46,7 +56,8 @@ class ShapeView : public QWidget, public ShapeCanvas {
   qint64 nextFrame_ = 0;
   QTimer lastChange_;
 
-  std::unordered_map<Cell, std::vector<const Shape*>> cells_;
+  std::array<std::unordered_map<uint64_t, std::vector<const Shape*>>, kGrids> grids_;
+  std::vector<const Shape*> everywhere_;
 };
 
 }  // namespace snake

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <limits>
+#include <memory>
+#include <random>
 
 #include "engine/Game.h"
 #include "scores/HighScores.h"
@@ -268,6 +271,68 @@ TEST(PlayField, ASmallRepaintOfACrowdedFieldDrawsWhatAWholeOneDoes) {
     }
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 48; ++x) ASSERT_EQ(pieces.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+}
+
+// The field files each shape once, by size and place, and a paint looks only at the shapes filed near
+// what it paints. Shapes of every size from one pixel to more than the coarsest cell, moved, resized,
+// hidden, shown, loaded and unloaded at random, some far out or not a number: every look at an area finds
+// what a look at every shape finds, in painting order.
+TEST(PlayField, ALookAtAnAreaFindsWhatALookAtEveryShapeFinds) {
+  ShapeView field;
+  field.resize(640, 480);
+  std::mt19937 random(20261213);
+  const auto uniform = [&](double from, double to) { return float(std::uniform_real_distribution<double>(from, to)(random)); };
+  const auto chance = [&](int percent) { return int(random() % 100) < percent; };
+  const std::vector<float> sizes = {15, 59.5f, 60, 61, 240, 735, 1500, 15360, 20000};
+  std::vector<std::unique_ptr<ShapeArray>> arrays;
+  for (size_t a = 0; a < 4; ++a)
+    arrays.push_back(std::make_unique<ShapeArray>(
+        &field, Shape(a % 2 ? ShapeKind::Circle : ShapeKind::Rectangle, 0, 0, sizes[a], sizes[a], Rgb(255, 0, 0)),
+        int(a)));
+  const auto over = [](const TwipRect& r, const TwipRect& area) {
+    const float right = area.left + area.width, bottom = area.top + area.height;
+    return r.left <= right && r.left + r.width >= area.left && r.top <= bottom && r.top + r.height >= area.top;
+  };
+  const auto everyShapeOver = [&](const TwipRect& area) {
+    std::vector<const Shape*> found;
+    for (const auto& array : arrays)
+      for (const Shape& shape : *array) {
+        const TwipRect r = shape.Rect();
+        // Wholly left of or above the field: never painted, so never looked at.
+        if (shape.Visible() && r.left + r.width > 0 && r.top + r.height > 0 && over(r, area)) found.push_back(&shape);
+      }
+    return found;  // arrays in layer order, elements in index order
+  };
+  const auto place = [&] {
+    if (chance(2)) return std::numeric_limits<float>::quiet_NaN();
+    if (chance(2)) return uniform(1e8, 1e10);
+    return uniform(-3000, 12000);
+  };
+
+  for (int step = 0; step < 20000; ++step) {
+    ShapeArray& array = *arrays[random() % arrays.size()];
+    const int32_t i = int32_t(random() % uint32_t(array.Count() + 1));
+    if (i == array.Count()) {
+      if (chance(70)) array.Load(i);
+      else if (i > 1) array.Unload(i - 1);
+      continue;
+    }
+    if (chance(10)) {
+      array[i].SetVisible(!array[i].Visible());
+    } else {
+      const float size = chance(80) ? array[0].Width() : sizes[random() % sizes.size()];
+      array[i].Move(place(), place(), size, chance(90) ? size : sizes[random() % sizes.size()]);
+    }
+    TwipRect area{uniform(-500, 11000), uniform(-500, 9000), uniform(0, 800), uniform(0, 800)};
+    if (chance(5)) area = {-30, -30, 9660, 7260};  // the whole field, as an expose paints it
+    ASSERT_EQ(field.ShapesOver(area), everyShapeOver(area)) << "step " << step;
+  }
+
+  // A shape just short of a cell boundary whose right edge the test of "over" rounds onto it, two cells on.
+  ShapeArray edge(&field, Shape(ShapeKind::Rectangle, std::nextafter(60.0f, 0.0f), 0, 60, 60, Rgb(255, 0, 0)), 9);
+  const TwipRect atTheEdge{120, 0, 10, 10};
+  ASSERT_TRUE(over(edge[0].Rect(), atTheEdge));
+  EXPECT_EQ(field.ShapesOver(atTheEdge), std::vector<const Shape*>{&edge[0]});
 }
 
 // A snake can move thousands of times a second; a screen shows some sixty pictures. Moves faster than
