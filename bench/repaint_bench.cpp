@@ -11,6 +11,7 @@
 #include "bench/StandIns.h"
 #include "engine/Numbers.h"
 #include "shell/GameWindow.h"
+#include "shell/ShapeView.h"
 #include "shell/Twips.h"
 
 namespace snake::bench {
@@ -86,6 +87,35 @@ BENCHMARK(BM_TickRepaint)
     ->Iterations(300)  // a frame apart: 5 s a repetition
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// What a paint of a frame looks at on a field crowded with one-pixel segments (chunk 15 at 96 DPI): the
+// shapes over a band of 22 x 7 pixels, the area a frame of 16 moves of the head dirties with its margins,
+// at places spread over the field. The segments lie on every row (packed, as a snake that fills the field)
+// or on every other row (as growth_probe lays them).
+void BM_LookAtACrowdedField(benchmark::State& state) {
+  const int rowStep = int(state.range(0));
+  ShapeView field;
+  field.resize(640, 480);
+  const float pixel = float(TwipsPerPixelX(&field));
+  ShapeArray segments(&field, Shape(ShapeKind::Rectangle, 0, 0, pixel, pixel, Rgb(255, 255, 128)));
+  for (int32_t n = 0; n < 10000; ++n) {
+    if (n > 0) segments.Load(n);
+    segments[n].Move(float(n % 600) * pixel, float((n / 600) * rowStep) * pixel);
+    segments[n].SetVisible(true);
+  }
+  const int rows = (10000 / 600 + 1) * rowStep;
+  long long found = 0;
+  int place = 0;
+  for (auto _ : state) {
+    place = (place + 97) % (580 * rows);
+    const TwipRect band{float(place % 580) * pixel, float(place / 580) * pixel, 22 * pixel, 7 * pixel};
+    const auto shapes = field.ShapesOver(band);
+    found += qlonglong(shapes.size());
+    benchmark::DoNotOptimize(shapes.data());
+  }
+  state.counters["shapes found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LookAtACrowdedField)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace snake::bench

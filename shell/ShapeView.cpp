@@ -122,13 +122,14 @@ void ShapeView::ShapeMoved(const Shape& shape, const TwipRect* before, const Twi
 }
 
 std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
-  std::vector<const Shape*> found;
+  // With the painting order beside each shape, the sort does not go back to the shapes.
+  std::vector<std::pair<uint64_t, const Shape*>> found;
   const float right = area.left + area.width, bottom = area.top + area.height;
   const auto look = [&](const std::vector<const Shape*>& shapes) {
     for (const Shape* shape : shapes) {
       const TwipRect r = shape->Rect();
       if (r.left <= right && r.left + r.width >= area.left && r.top <= bottom && r.top + r.height >= area.top)
-        found.push_back(shape);
+        found.emplace_back((uint64_t(shape->Layer()) << 32) | uint32_t(shape->Index()), shape);
     }
   };
   look(everywhere_);
@@ -152,10 +153,10 @@ std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
         if (const auto it = grid.find(CellKey(x, y)); it != grid.end()) look(it->second);
   }
   // Each shape is filed once, so found once.
-  std::sort(found.begin(), found.end(), [](const Shape* a, const Shape* b) {
-    return a->Layer() != b->Layer() ? a->Layer() < b->Layer() : a->Index() < b->Index();
-  });
-  return found;
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const Shape*> shapes(found.size());
+  std::transform(found.begin(), found.end(), shapes.begin(), [](const auto& f) { return f.second; });
+  return shapes;
 }
 
 void ShapeView::paintEvent(QPaintEvent* event) {
