@@ -1,7 +1,9 @@
 #!/bin/bash
 # Wake-ups and CPU of the real program on Xvfb with openbox, counted from outside so that any build can
-# be measured the same way: context switches of all the game's threads (voluntary + nonvoluntary, from
-# /proc/PID/task/*/status) and their CPU time (/proc/PID/task/*/schedstat) over SECONDS of wall time.
+# be measured the same way: context switches of all the game's threads (from /proc/PID/task/*/status)
+# and their CPU time (/proc/PID/task/*/schedstat) over SECONDS of wall time. A wake-up is a voluntary
+# switch (a thread went to sleep and something woke it); the times a thread was switched out while it
+# could still run (nonvoluntary) are counted apart, as they wake nothing.
 #   waiting, first game   the program as started: the first game waits for a key
 #   waiting, new game     a game played into the wall, the name prompt answered, a key: the new game waits
 #   in play               growth_probe with one segment at the default options (chunk 735, speed 26)
@@ -19,19 +21,19 @@ unset DBUS_SESSION_BUS_ADDRESS
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
      "X server $DISPLAY"
 
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/_ctxt_switches/ {s += $2} END {print s}'; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk -v kind="^$2_ctxt_switches" '$1 ~ kind {s += $2} END {print s}'; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
 # Prints wake-ups a second and CPU of a core over the measuring time, and per tick when ticks a second is given.
 measure() {
-  local pid=$1 what=$2 rate=${3:-} s0 c0 t0 s1 c1 t1
-  s0=$(switches "$pid") c0=$(cpu_ns "$pid") t0=$(date +%s.%N)
+  local pid=$1 what=$2 rate=${3:-} s0 n0 c0 t0 s1 n1 c1 t1
+  s0=$(switches "$pid" voluntary) n0=$(switches "$pid" nonvoluntary) c0=$(cpu_ns "$pid") t0=$(date +%s.%N)
   sleep "$seconds"
-  s1=$(switches "$pid") c1=$(cpu_ns "$pid") t1=$(date +%s.%N)
-  awk -v what="$what" -v s="$((s1 - s0))" -v c="$((c1 - c0))" -v t0="$t0" -v t1="$t1" -v rate="$rate" \
-    -v threads="$(ls /proc/"$pid"/task | wc -l)" 'BEGIN {
+  s1=$(switches "$pid" voluntary) n1=$(switches "$pid" nonvoluntary) c1=$(cpu_ns "$pid") t1=$(date +%s.%N)
+  awk -v what="$what" -v s="$((s1 - s0))" -v n="$((n1 - n0))" -v c="$((c1 - c0))" -v t0="$t0" -v t1="$t1" \
+    -v rate="$rate" -v threads="$(ls /proc/"$pid"/task | wc -l)" 'BEGIN {
       wall = t1 - t0; cpu = c / 1e9
-      printf "  %s: %.2f wake-ups a second, %.3f%% of a core (%d threads, %.1f s)", what, s / wall, 100 * cpu / wall, threads, wall
-      if (rate != "") printf "; per tick: %.2f wake-ups, %.0f us of CPU", s / wall / rate, 1e6 * cpu / wall / rate
+      printf "  %s: %.2f wake-ups a second (and %.2f switched out), %.3f%% of a core (%d threads, %.1f s)", what, s / wall, n / wall, 100 * cpu / wall, threads, wall
+      if (rate != "") printf "; per tick: %.2f wake-ups (%.2f switched out), %.0f us of CPU", s / wall / rate, n / wall / rate, 1e6 * cpu / wall / rate
       printf "\n" }'
 }
 window() {
