@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shell/Twips.h"
 
@@ -22,7 +23,8 @@ double CellTwips(int grid) { return kFinestCellTwips * double(1 << grid); }
 // its corner is at most a cell before `from` (a hair more where the test of "over" rounds) and not after
 // `to`.
 std::pair<int64_t, int64_t> CellSpan(double from, double to, double cell) {
-  const auto number = [cell](double v) { return int64_t(std::clamp(v, 0.0, kFarTwips) / cell); };
+  // Written so that a bound that is not a number counts as 0.
+  const auto number = [cell](double v) { return int64_t((v > 0 ? std::min(v, kFarTwips) : 0.0) / cell); };
   return {number(from - cell - (std::abs(from) * 1e-6 + 1)), number(to)};
 }
 
@@ -112,8 +114,10 @@ QRect ShapeView::PixelsOf(const TwipRect& area) const {
 void ShapeView::ShapeMoved(const Shape& shape, const TwipRect* before, const TwipRect* after) {
   for (const TwipRect* area : {before, after}) {
     if (!area) continue;
+    const QRect covered = PixelsOf(*area);
+    if (covered.isEmpty()) continue;
     // A pixel of margin: the smoothed outline of a circle may touch its neighbours.
-    const QRect pixels = PixelsOf(*area).adjusted(-1, -1, 1, 1);
+    const QRect pixels = covered.adjusted(-1, -1, 1, 1);
     if (pixels.intersects(rect())) pending_ += pixels;
   }
   if (!pending_.isEmpty()) Repaint();

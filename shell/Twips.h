@@ -2,6 +2,7 @@
 #pragma once
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace snake {
@@ -13,12 +14,13 @@ inline int PixelsX(const QWidget* w, double twips) { return int(std::lround(twip
 inline int PixelsY(const QWidget* w, double twips) { return int(std::lround(twips / TwipsPerPixelY(w))); }
 
 // The pixels a twip rectangle covers at TX by TY twips a pixel: edges rounded, so neighbours exactly one
-// step apart share no pixel.
+// step apart share no pixel. A rectangle with a place or size that is not a number covers none; edges
+// too far out for an int are held far off any screen, where a margin added to them cannot overflow.
 inline QRect PixelRect(double tx, double ty, double left, double top, double width, double height) {
-  const int x0 = int(std::floor(left / tx));
-  const int y0 = int(std::floor(top / ty));
-  const int x1 = int(std::floor((left + width) / tx));
-  const int y1 = int(std::floor((top + height) / ty));
+  if (std::isnan(left + width) || std::isnan(top + height)) return {};
+  const auto pixel = [](double v) { return int(std::clamp(std::floor(v), -double(1 << 29), double(1 << 29))); };
+  const int x0 = pixel(left / tx), y0 = pixel(top / ty);
+  const int x1 = pixel((left + width) / tx), y1 = pixel((top + height) / ty);
   return QRect(x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1));
 }
 

@@ -325,14 +325,16 @@ TEST(PlayField, ALookAtAnAreaFindsWhatALookAtEveryShapeFinds) {
     }
     TwipRect area{uniform(-500, 11000), uniform(-500, 9000), uniform(0, 800), uniform(0, 800)};
     if (chance(5)) area = {-30, -30, 9660, 7260};  // the whole field, as an expose paints it
+    if (chance(1)) area.width = std::numeric_limits<float>::quiet_NaN();
     ASSERT_EQ(field.ShapesOver(area), everyShapeOver(area)) << "step " << step;
   }
 
   // A shape just short of a cell boundary whose right edge the test of "over" rounds onto it, two cells on.
-  ShapeArray edge(&field, Shape(ShapeKind::Rectangle, std::nextafter(60.0f, 0.0f), 0, 60, 60, Rgb(255, 0, 0)), 9);
+  ShapeView empty;
+  ShapeArray edge(&empty, Shape(ShapeKind::Rectangle, std::nextafter(60.0f, 0.0f), 0, 60, 60, Rgb(255, 0, 0)));
   const TwipRect atTheEdge{120, 0, 10, 10};
   ASSERT_TRUE(over(edge[0].Rect(), atTheEdge));
-  EXPECT_EQ(field.ShapesOver(atTheEdge), std::vector<const Shape*>{&edge[0]});
+  EXPECT_EQ(empty.ShapesOver(atTheEdge), std::vector<const Shape*>{&edge[0]});
 }
 
 // A snake can move thousands of times a second; a screen shows some sixty pictures. Moves faster than
