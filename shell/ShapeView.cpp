@@ -14,8 +14,9 @@ namespace snake {
 namespace {
 // The finest cells are 60 twips square (4 pixels at 96 DPI): a few one-pixel segments to a cell.
 constexpr double kFinestCellTwips = 60;
-// Shapes farther out than this are never painted, and cell numbers stay within 29 bits.
+// Shapes farther out than this are never painted, and cell numbers stay within kCellBits.
 constexpr double kFarTwips = 1e8;
+constexpr int kCellBits = 29;
 
 double CellTwips(int grid) { return kFinestCellTwips * double(1 << grid); }
 
@@ -28,7 +29,9 @@ std::pair<int64_t, int64_t> CellSpan(double from, double to, double cell) {
   return {number(from - cell - (std::abs(from) * 1e-6 + 1)), number(to)};
 }
 
-uint64_t CellKey(int64_t x, int64_t y) { return (uint64_t(y) << 29) | uint64_t(x); }
+uint64_t CellKey(int64_t x, int64_t y) { return (uint64_t(y) << kCellBits) | uint64_t(x); }
+int64_t CellX(uint64_t key) { return int64_t(key & ((uint64_t(1) << kCellBits) - 1)); }
+int64_t CellY(uint64_t key) { return int64_t(key >> kCellBits); }
 }  // namespace
 
 ShapeView::ShapeView(QWidget* parent) : QWidget(parent) {
@@ -147,7 +150,7 @@ std::vector<const Shape*> ShapeView::ShapesOver(const TwipRect& area) const {
     // cell of the area.
     if ((x1 - x0 + 1) * (y1 - y0 + 1) > int64_t(grid.size())) {
       for (const auto& [key, shapes] : grid) {
-        const int64_t x = int64_t(key & ((uint64_t(1) << 29) - 1)), y = int64_t(key >> 29);
+        const int64_t x = CellX(key), y = CellY(key);
         if (x >= x0 && x <= x1 && y >= y0 && y <= y1) look(shapes);
       }
       continue;
