@@ -246,7 +246,7 @@ void Game::GameLoop() {
     GameOver = true;
   };
   for (;;) {
-    const double t0 = platform_.ClockSeconds();
+    double t0 = platform_.ClockSeconds();
     if (GameOver) return;
     if (g_.XMove + g_.YMove != 0) view_.SetScoreCaption("Score: " + DecimalText(PointCalculate(*this)));
     KeyThisTick = false;
@@ -267,16 +267,16 @@ void Game::GameLoop() {
     platform_.PumpEvents();
     if (g_.QuitRequested) return UnloadAllWindows(windows_);
     // A snake of one segment that cannot move, met by no wall and no food, does exactly this again at
-    // every tick until a handler changes something: it sleeps until an event, and the tick after it
-    // comes within a tick. Only the first wait of a tick may sleep so, and only if the handlers the
-    // tick's own pump ran changed nothing the next tick reads.
+    // every tick until a handler changes something: it sleeps until an event, and wakes in the tick the
+    // ticks it slept through would have reached, before any handler runs. Only the first wait of a tick
+    // may sleep so, and only if the handlers the tick's own pump ran changed nothing the next tick reads.
     bool sleep = !GameOver && !KeyThisTick && !g_.OptionsOpen && after.still && StillTickNow() == after;
     for (;;) {
       const float elapsed = ElapsedSince(platform_, t0);
       const float tick = g_.TickSeconds();
       if (elapsed > tick || endWaitNow_) break;
       if (std::exchange(sleep, false))
-        platform_.SleepUntilEvent();
+        platform_.SleepUntilEvent([&] { t0 = TicksSince(t0, platform_.ClockSeconds(), tick).start; });
       else
         platform_.PumpEvents(double(tick) - elapsed);
       if (g_.QuitRequested || g_.OptionsOpen) {

@@ -1,5 +1,6 @@
 // The globals every window shares: the flags that loops and handlers talk through, the movement and the tick.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Numbers.h"
@@ -22,6 +23,20 @@ struct Module1 {
   float TickSeconds() const { return ToSingle(TickDelay / kMicrosecondsPerSecond); }
   static constexpr double kMicrosecondsPerSecond = 1000000;
 };
+
+// Where ticks of `tick` seconds, the first of them begun at `t0` and each begun as the last ended, stand
+// at `now`: how many have ended and when the one under way began. A loop that slept through ticks that
+// would have changed nothing goes on from there, in the rhythm it would have kept awake.
+struct TicksRun {
+  int64_t ended = 0;
+  double start = 0;
+};
+inline TicksRun TicksSince(double t0, double now, double tick) {
+  const double e = std::abs(now - t0);
+  if (!(e > tick) || !(tick > 0)) return {0, t0};
+  const auto ended = static_cast<int64_t>(e / tick);
+  return {ended, now - (e - double(ended) * tick)};
+}
 
 // How deep game and preview loops may nest before a key that would nest one more only ends the current
 // tick's wait. A level costs about 2 KB of stack (4.5 KB with sanitizers; bench/README.md), so 400

@@ -173,13 +173,9 @@ float PreviewStepsOn(float left, float width, int64_t steps) {
 }  // namespace
 
 double Options::TakeStepsDueWhileAsleep(double t0) {
-  const double now = platform_.ClockSeconds();
-  const double d = g_.TickSeconds();
-  const double e = std::abs(now - t0);
-  if (!(e > d) || !(d > 0)) return t0;
-  const auto due = static_cast<int64_t>(e / d);
-  Snake[1].SetLeft(PreviewStepsOn(Snake[1].Left(), Snake[1].Width(), due));
-  return now - (e - double(due) * d);
+  const TicksRun due = TicksSince(t0, platform_.ClockSeconds(), g_.TickSeconds());
+  if (due.ended > 0) Snake[1].SetLeft(PreviewStepsOn(Snake[1].Left(), Snake[1].Width(), due.ended));
+  return due.start;
 }
 
 void Options::PreviewLoop() {

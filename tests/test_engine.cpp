@@ -588,6 +588,67 @@ INSTANTIATE_TEST_SUITE_P(KeyEarlyOrLate, Waiting,
                          ::testing::Values(WaitCase{"WithinTheFirstTick", 0.05}, WaitCase{"AfterAnHour", 3600.3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A still snake that slept keeps the rhythm of the ticks it slept through: the first arrow moves it at the
+// next boundary of those ticks, and a second key within the same tick nests a loop that steps at once in
+// the first key's direction, so that key does not turn the snake.
+struct RhythmCase {
+  const char* name;
+  int64_t ticksBefore;  // whole ticks of standing still before the first arrow
+  double intoTick;      // seconds into the next tick at which Up comes
+  double gap;           // seconds from Up to Left
+};
+
+void PrintTo(const RhythmCase& c, std::ostream* os) { *os << c.name; }
+
+class RhythmAfterSleep : public ::testing::TestWithParam<RhythmCase> {};
+
+TEST_P(RhythmAfterSleep, TheFirstMoveAndTheSecondKeyFollowTheTicksThatWouldHaveRun) {
+  const RhythmCase& c = GetParam();
+  ScriptedWindows w;
+  w.LoadOptions();
+  Game& game = *w.game;
+  Module1& g = w.globals;
+  g.TickDelay = 100000;
+  const double tick = g.TickSeconds();
+  game.GameOver = true;
+  // A black snake low in the field, the food far above it and to its left: the snake can go up for a while.
+  w.platform.randoms.assign({0, 0, 0, 0.5f, 0.9f, 0.05f, 0.05f});
+  const double start = w.platform.now;
+  w.platform.Next([&] { game.Form_KeyDown(vbKeyRight, 0); });  // the new game starts in this pump
+  const double up = start + double(c.ticksBefore) * tick + c.intoTick, left = up + c.gap;
+  float topAtUp = 0;
+  double firstMove = -1;
+  bool turned = false;
+  // The scripted pump runs events in the order queued, so they are queued in the order of their times.
+  std::vector<std::pair<double, std::function<void()>>> script{
+      {up, [&] { topAtUp = game.Snake[0].Top(), game.Form_KeyDown(vbKeyUp, 0); }},
+      {left, [&] { game.Form_KeyDown(vbKeyLeft, 0); }},
+      {left + 2 * tick, [&] { turned = g.XMove == -kStep; }}};
+  for (int k = 1; k <= int(2.5 * tick / 0.0005); ++k)
+    script.push_back({up + k * 0.0005, [&, k] {
+                        if (firstMove < 0 && game.Snake[game.HeadIndex].Top() != topAtUp) firstMove = k * 0.0005;
+                      }});
+  std::stable_sort(script.begin(), script.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [at, action] : script) w.platform.At(at, std::move(action));
+  w.platform.timeLimit = up + 2.6 * tick;
+  EXPECT_THROW(w.platform.PumpEvents(0), ScriptFinished);
+
+  // The ticks that would have run start at `start` and follow one another every `tick` seconds.
+  const double nextBoundary = tick - c.intoTick;
+  const bool sameTick = c.gap < nextBoundary;
+  EXPECT_NEAR(firstMove, sameTick ? c.gap : nextBoundary, 0.001) << "seconds from Up to the first move";
+  EXPECT_EQ(turned, !sameTick) << "a second key within Up's tick nests a loop and turns nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAfterStandingStill, RhythmAfterSleep,
+    ::testing::Values(RhythmCase{"UpJustAfterThe71stBoundaryLeft50msLater", 71, 0.0005, 0.05},
+                      RhythmCase{"UpAfterAMinuteLeft30msLater", 600, 0.02, 0.03},
+                      RhythmCase{"UpAfterAnHourLeft70msLater", 36000, 0.02, 0.07},
+                      RhythmCase{"UpLateInA71stTickLeftInTheNext", 71, 0.06, 0.05},
+                      RhythmCase{"UpWithinTheFirstTickLeft50msLater", 0, 0.0005, 0.05}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WaitingFirstGame, SleepsInTheHiddenPreviewUntilAKeyAndTicksAtOnceFromTheSecond) {
   ScriptedWindows w;
   Game& game = *w.game;
