@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -169,8 +171,31 @@ void QtPlatform::SeedRandom() {
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
+namespace {
+
+// Lets a key reach the prompt only once it has been pressed while the prompt is up. A player steering
+// into the wall still holds the arrow when the prompt appears: its repeats would deselect the default
+// name and move the caret, so the name saved would not be the one typed.
+class KeysPressedFromNowOn : public QObject {
+ public:
+  KeysPressedFromNowOn() { qApp->installEventFilter(this); }
+  ~KeysPressedFromNowOn() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) pressed_.insert(key->key());
+    return !pressed_.contains(key->key());
+  }
+
+ private:
+  QSet<int> pressed_;
+};
+
+}  // namespace
+
 std::string QtPlatform::PromptForText(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) {
+  const KeysPressedFromNowOn freshKeys;
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));

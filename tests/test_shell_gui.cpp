@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <limits>
 #include <memory>
 #include <random>
@@ -474,6 +476,67 @@ TEST_F(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
   EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Tester");
   EXPECT_EQ(stored.Read("Snake", "HiNumber", "1", "?"), std::to_string(finalScore));
   EXPECT_EQ(stored.Read("Snake", "HiName", "2", "?"), "Quorl");
+}
+
+// A player still steering when the snake hits the wall holds an arrow while the prompt appears: that
+// key's repeats, and its release, never reach the prompt, whose default stays selected until typing
+// replaces it. A key pressed after the prompt appeared is the player's own and acts as usual.
+TEST(NamePrompt, KeysHeldWhenItAppearsNeverReachIt) {
+  struct Case {
+    Qt::Key held;
+    bool pressedAgain;  // pressed anew once the prompt is up, before the name is typed
+    const char* name;   // what the prompt gives back
+  };
+  const Case cases[] = {{Qt::Key_Left, false, "Zed"}, {Qt::Key_Right, false, "Zed"}, {Qt::Key_End, false, "Zed"}, {Qt::Key_End, true, "QuorlZed"}};
+  QtPlatform platform;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.held).toString().toStdString() + (c.pressedAgain ? " pressed again" : " held"));
+    QString selectedAfterRepeats;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      QWindow* window = dialog->windowHandle();
+      // Repeats as X sends them without detectable auto-repeat: release and press pairs, then the release.
+      for (int k = 0; k < 5; ++k) {
+        QTest::simulateEvent(window, true, c.held, {}, {}, true);
+        QTest::simulateEvent(window, false, c.held, {}, {}, true);
+      }
+      QTest::simulateEvent(window, true, c.held, {}, {}, true);
+      QTest::simulateEvent(window, false, c.held, {}, {}, false);
+      selectedAfterRepeats = dialog->findChild<QLineEdit*>()->selectedText();
+      if (c.pressedAgain) QTest::keyClick(window, c.held);
+      QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Zed");
+      QTest::keyClick(window, Qt::Key_Return);
+    });
+    const std::string answer = platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
+    EXPECT_EQ(selectedAfterRepeats, "Quorl");
+    EXPECT_EQ(answer, c.name);
+  }
+}
+
+// The same at the end of a real game: the arrow that started it is still down when the snake meets the
+// wall, and its repeats come after the prompt shows; the table keeps exactly the typed name.
+TEST_F(WholeGame, AnArrowHeldIntoTheWallLeavesTheTypedNameAlone) {
+  bool typed = false;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!dialog || typed) return;
+    typed = true;
+    for (int k = 0; k < 5; ++k) QTest::simulateEvent(dialog->windowHandle(), true, Qt::Key_Left, {}, {}, true);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Zed");
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+  });
+  answer.start();
+  QTimer::singleShot(300, [&] { QTest::keyClick(w, Qt::Key_Up); });
+  QTimer::singleShot(500, [&] { QTest::keyPress(w, Qt::Key_Left); });  // held: the game goes up into the wall
+  ASSERT_TRUE(RunUntil(globals, [&] {
+    if (typed && !QApplication::activeModalWidget()) globals.QuitRequested = true;  // unwinds every loop
+    return globals.QuitRequested;
+  }, false));
+  SettingsStore stored([](const QString&) {});
+  EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Zed");
 }
 
 // The name prompt gives back what was typed whole, however long (a line edit keeps 32767 characters
