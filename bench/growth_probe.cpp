@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   bool shm = false;
   for (int i = 1; i < argc; ++i) shm = shm || std::string(argv[i]) == "shm";
   if (!shm) snake::QtPlatform::PrepareApplication();
+  snake::QtPlatform::PrepareEventLoop();  // the game's own event loop
   QApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {

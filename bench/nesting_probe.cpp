@@ -50,6 +50,7 @@ struct KeyWatch : QObject {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  snake::QtPlatform::PrepareEventLoop();  // the game's own event loop
   QApplication app(argc, argv);
   snake::Module1 globals;
   snake::QtPlatform platform;

@@ -11,6 +11,7 @@
 #include "bench/StandIns.h"
 #include "engine/Numbers.h"
 #include "shell/GameWindow.h"
+#include "shell/QtPlatform.h"
 #include "shell/ShapeView.h"
 #include "shell/Twips.h"
 
@@ -122,6 +123,7 @@ BENCHMARK(BM_LookAtACrowdedField)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  snake::QtPlatform::PrepareEventLoop();  // the game's own event loop
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

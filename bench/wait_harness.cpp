@@ -117,6 +117,7 @@ int Pace(Platform& platform, int speed, int ticks, int chunk, const std::string&
 }  // namespace snake::bench
 
 int main(int argc, char** argv) {
+  snake::QtPlatform::PrepareEventLoop();  // the game's own event loop
   QApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto has = [&](const char* word) { return std::find(args.begin(), args.end(), word) != args.end(); };

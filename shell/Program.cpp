@@ -142,6 +142,7 @@ void ReadCommandLine(int& argc, char** argv) {
 }
 
 Program::Program(int& argc, char** argv, bool tuneGraphics) {
+  QtPlatform::PrepareEventLoop();
   if (tuneGraphics) QtPlatform::PrepareApplication();
   NoBusOfOurOwn();
   StartMessages::Hold(argc, argv);

@@ -73,6 +73,16 @@ QtPlatform::~QtPlatform() {
   if (deadlineFd_ >= 0) close(deadlineFd_);
 }
 
+void QtPlatform::PrepareEventLoop() {
+  // The game's loops pump events from inside handlers, some of them run from posted events. Qt's GLib
+  // event loop hands on the window system's events (a window's first expose, a key) only in a pass that
+  // a wake-up of its own began, and the pass that runs a posted event has already taken the wake-up that
+  // brought those events: a loop nested there would not see them until the next one (a window left
+  // unpainted until the pointer moves). Qt's plain event loop hands them on in every pass. Whoever set
+  // the variable keeps their choice.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
 void QtPlatform::PrepareApplication() {
   // A tick repaints a few pixels. Through X shared memory, each flush of them waited for the X server to
   // finish with the segment: about 85 µs a tick here, a quarter of the shortest tick, and more of the

@@ -18,7 +18,9 @@ class QtPlatform : public Platform {
   QtPlatform();
   ~QtPlatform() override;
 
-  // Settings Qt reads when the application object is made: call this before making it.
+  // Settings Qt reads when the application object is made: call these before making it. The event loop
+  // is the game's and every widget test's; the graphics setting only the game's.
+  static void PrepareEventLoop();
   static void PrepareApplication();
 
   void PumpEvents(double mayBlockSeconds) override;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "shell/QtPlatform.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QTemporaryDir home;
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
   // Where a session has none (CI, a build's test discovery), a private one of the test's own, so Qt has
   // nothing to warn about.
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+  snake::QtPlatform::PrepareEventLoop();  // the game's own event loop
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

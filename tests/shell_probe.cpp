@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  snake::QtPlatform::PrepareEventLoop();
   QApplication app(argc, argv);
   if (argc != 2) return 2;
   const std::string how = argv[1];
