@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <limits>
 #include <memory>
 #include <random>
@@ -495,18 +494,20 @@ TEST(NamePrompt, KeysHeldWhenItAppearsNeverReachIt) {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      QWindow* window = dialog->windowHandle();
+      // To the field with the keyboard, as the window would pass them on. (Through the window, QTest would
+      // pump events inside this handler and take the wake-up that ends the dialog's loop.)
+      QLineEdit* field = dialog->findChild<QLineEdit*>();
       // Repeats as X sends them without detectable auto-repeat: release and press pairs, then the release.
       for (int k = 0; k < 5; ++k) {
-        QTest::simulateEvent(window, true, c.held, {}, {}, true);
-        QTest::simulateEvent(window, false, c.held, {}, {}, true);
+        QTest::simulateEvent(field, true, c.held, {}, {}, true);
+        QTest::simulateEvent(field, false, c.held, {}, {}, true);
       }
-      QTest::simulateEvent(window, true, c.held, {}, {}, true);
-      QTest::simulateEvent(window, false, c.held, {}, {}, false);
-      selectedAfterRepeats = dialog->findChild<QLineEdit*>()->selectedText();
-      if (c.pressedAgain) QTest::keyClick(window, c.held);
-      QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Zed");
-      QTest::keyClick(window, Qt::Key_Return);
+      QTest::simulateEvent(field, true, c.held, {}, {}, true);
+      QTest::simulateEvent(field, false, c.held, {}, {}, false);
+      selectedAfterRepeats = field->selectedText();
+      if (c.pressedAgain) QTest::keyClick(field, c.held);
+      QTest::keyClicks(field, "Zed");
+      QTest::keyClick(field, Qt::Key_Return);
     });
     const std::string answer = platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
     EXPECT_EQ(selectedAfterRepeats, "Quorl");
@@ -524,9 +525,10 @@ TEST_F(WholeGame, AnArrowHeldIntoTheWallLeavesTheTypedNameAlone) {
     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     if (!dialog || typed) return;
     typed = true;
-    for (int k = 0; k < 5; ++k) QTest::simulateEvent(dialog->windowHandle(), true, Qt::Key_Left, {}, {}, true);
-    QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Zed");
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    QLineEdit* field = dialog->findChild<QLineEdit*>();
+    for (int k = 0; k < 5; ++k) QTest::simulateEvent(field, true, Qt::Key_Left, {}, {}, true);
+    QTest::keyClicks(field, "Zed");
+    QTest::keyClick(field, Qt::Key_Return);
   });
   answer.start();
   QTimer::singleShot(300, [&] { QTest::keyClick(w, Qt::Key_Up); });
