@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
@@ -46,10 +47,34 @@ void AskForShortSlices() {
 
 }  // namespace
 
+// The keys held down now, in any of the program's windows: the ones a prompt must not take.
+class KeysDown : public QObject {
+ public:
+  KeysDown() { qApp->installEventFilter(this); }
+  ~KeysDown() override { qApp->removeEventFilter(this); }
+  const QSet<int>& Keys() const { return down_; }
+  bool eventFilter(QObject*, QEvent* event) override {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    switch (event->type()) {
+      case QEvent::KeyPress: down_.insert(key->key()); break;
+      // X without detectable auto-repeat sends a release before each repeat: only the last one counts.
+      case QEvent::KeyRelease: if (!key->isAutoRepeat()) down_.remove(key->key()); break;
+      // Releases made in another program's window never reach us.
+      case QEvent::ApplicationDeactivate: down_.clear(); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  QSet<int> down_;
+};
+
 QtPlatform::QtPlatform()
     : store_(std::make_unique<SettingsStore>([](const QString& message) {
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
-      })) {
+      })),
+      keysDown_(std::make_unique<KeysDown>()) {
   // The kernel lets this thread's sleeps end up to 50 µs late by default, to batch wake-ups; at the
   // shortest ticks that alone would cost a sixth of the game's speed. Best effort: without it the
   // wake-ups are only set earlier (WakeLead).
@@ -185,19 +210,38 @@ namespace {
 
 // Lets a key reach the prompt only once it has been pressed while the prompt is up. A player steering
 // into the wall still holds the arrow when the prompt appears: its repeats would deselect the default
-// name and move the caret, so the name saved would not be the one typed.
+// name and move the caret, so the name saved would not be the one typed. A key held then is kept out
+// until it is let go; any other key's repeats and release only after a press of its own here.
 class KeysPressedFromNowOn : public QObject {
  public:
-  KeysPressedFromNowOn() { qApp->installEventFilter(this); }
+  explicit KeysPressedFromNowOn(const QSet<int>& held) : held_(held) { qApp->installEventFilter(this); }
   ~KeysPressedFromNowOn() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) pressed_.insert(key->key());
-    return !pressed_.contains(key->key());
+    const int k = key->key();
+    if (event->type() == QEvent::KeyRelease) {
+      if (held_.contains(k) && !key->isAutoRepeat()) {
+        held_.remove(k);
+        letGoAt_.insert(k, key->timestamp());
+        return true;
+      }
+      return held_.contains(k) || !pressed_.contains(k);
+    }
+    // X repeats a key as a release and a press of the same time. When Qt cannot see the press coming it
+    // calls the release the last one: a press at that very time is the held key's repeat all the same.
+    if (const auto letGo = letGoAt_.find(k); letGo != letGoAt_.end() && letGo.value() == key->timestamp()) {
+      held_.insert(k);
+      letGoAt_.erase(letGo);
+    }
+    if (held_.contains(k)) return true;
+    if (!key->isAutoRepeat()) pressed_.insert(k);
+    return !pressed_.contains(k);
   }
 
  private:
+  QSet<int> held_;
+  QHash<int, quint64> letGoAt_;  // held keys let go, and when
   QSet<int> pressed_;
 };
 
@@ -205,7 +249,7 @@ class KeysPressedFromNowOn : public QObject {
 
 std::string QtPlatform::PromptForText(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) {
-  const KeysPressedFromNowOn freshKeys;
+  const KeysPressedFromNowOn freshKeys(keysDown_->Keys());
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));

@@ -12,6 +12,7 @@
 namespace snake {
 
 class SettingsStore;
+class KeysDown;
 
 class QtPlatform : public Platform {
  public:
@@ -59,6 +60,7 @@ class QtPlatform : public Platform {
   std::array<Clock::duration, 32> lateness_{};
   size_t latenessCount_ = 0;
   std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<KeysDown> keysDown_;
 };
 
 }  // namespace snake
