@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -13,15 +12,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QVariant>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
 #include <thread>
 
 namespace snake {
@@ -31,41 +26,50 @@ namespace {
 const char* const kSections[] = {"HiName", "HiNumber"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// What one look at the file found. Only a save keeps the whole document; reads keep the table.
+// ---- Where: the folder the environment names now, or why there is none the game can use.
+
+QString Folder(const std::string& application, QString* why) {
+  const std::string native = SettingsStore::NativeFolder(application);
+  const QByteArray bytes = QByteArray::fromStdString(native);
+  if (native.empty()) *why = "there is no home folder (HOME is not set and this user has none)";
+  // Qt names files in UTF-8 and would write to a folder named with replacement characters instead.
+  else if (QFile::encodeName(QFile::decodeName(bytes)) != bytes)
+    *why = QString("the name of the folder %1 is not UTF-8, which the game cannot use").arg(QFile::decodeName(bytes));
+  else return QFile::decodeName(bytes);
+  return {};
+}
+
+// ---- Read: what one look at a file found. Only a save keeps the whole document; reads keep the table.
+
 struct File {
   enum State { Missing, Whole, Damaged, Unreadable } state = Missing;
   QJsonObject document;
   QString problem;
   std::string identity;  // changes with every save, even within a clock tick: a new inode
-  timespec modified{};
+  std::string id;        // the file itself, whatever happens to its content
+  struct stat st {};     // of what the path leads to
 };
-
-// The entry at `path` and what it leads to: every save replaces the file, so a new inode tells a
-// change even within one clock tick. Empty when nothing is there.
-std::string Identity(const QByteArray& native, struct stat* st) {
-  struct stat link {};
-  if (::lstat(native.constData(), &link) != 0) return {};
-  if (::stat(native.constData(), st) != 0) return "link " + std::to_string(link.st_ino);
-  return std::to_string(link.st_ino) + '/' + std::to_string(st->st_dev) + ':' + std::to_string(st->st_ino) + ':' +
-         std::to_string(st->st_size) + ':' + std::to_string(st->st_mtim.tv_sec) + '.' +
-         std::to_string(st->st_mtim.tv_nsec) + ':' + std::to_string(st->st_ctim.tv_sec) + '.' +
-         std::to_string(st->st_ctim.tv_nsec);
-}
 
 File ReadFile(const QString& path) {
   File file;
   const QByteArray native = QFile::encodeName(path);
-  struct stat st {};
-  file.identity = Identity(native, &st);
-  if (file.identity.empty()) return file;
-  if (::stat(native.constData(), &st) != 0) {
+  struct stat link {};
+  if (::lstat(native.constData(), &link) != 0) return file;
+  file.id = std::to_string(link.st_dev) + ':' + std::to_string(link.st_ino);
+  file.identity = file.id;
+  if (::stat(native.constData(), &file.st) != 0) {
     if (errno == ENOENT) return file;  // a link to nothing: a save writes through it
     file.state = File::Unreadable;
-    file.problem = QString::fromLocal8Bit(std::strerror(errno));
+    file.problem = SystemError(errno);
     return file;
   }
-  file.modified = st.st_mtim;
+  const struct stat& st = file.st;
+  file.id = std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
+  file.identity += '/' + file.id + ':' + std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+                   std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
+                   std::to_string(st.st_ctim.tv_nsec);
   auto damaged = [&](const QString& problem) {
     file.state = File::Damaged;
     file.problem = problem;
@@ -104,74 +108,35 @@ File ReadFile(const QString& path) {
   return file;
 }
 
-// An earlier build kept the table in QSettings' own form: read through QSettings, read only, so its
-// leniency (a BOM, comments, continued lines) stays as it was.
-QJsonObject ReadEarlierTable(const QString& path) {
-  QJsonObject table;
-  if (!QFile::exists(path)) return table;
-  const QSettings settings(path, QSettings::IniFormat);
-  for (const char* section : kSections) {
-    QJsonObject group;
-    for (int p = 1; p <= 10; ++p) {
-      const QVariant value = settings.value(QString("%1/%2").arg(section).arg(p));
-      if (!value.isValid()) continue;
-      // An unquoted comma made a list of the text.
-      group.insert(QString::number(p), value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ")
-                                                                                 : value.toString());
-    }
-    if (!group.isEmpty()) table.insert(section, group);
-  }
-  return table;
+QString KeptName(const QString& path, const struct stat& st) {
+  return path + ".damaged-" + QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).toString("yyyyMMdd-HHmmss");
 }
 
-QString KeptName(const QString& path, const timespec& modified) {
-  return path + ".damaged-" + QDateTime::fromSecsSinceEpoch(modified.tv_sec).toString("yyyyMMdd-HHmmss");
+bool AnyKeptCopy(const QString& path) {
+  const QFileInfo table(path);
+  return !table.dir().entryList({table.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System | QDir::Hidden)
+              .isEmpty();
 }
 
-// Keeps what stands at `path` under a new name beside it, byte for byte. A plain file gets a second
-// name and stays in place until the new one replaces it; a link or a folder is moved, so nothing it
-// leads to is touched.
-bool KeepAside(const QString& path, const timespec& modified, QString* kept) {
-  const QByteArray from = QFile::encodeName(path);
-  *kept = KeptName(path, modified);
+// ---- Keep aside: a damaged plain file gets a second name and stays in place until the new table
+// replaces it (a hard link, or else a copy); a link or a folder is moved, so nothing it leads to is touched.
+
+bool KeepAside(const QString& path, const File& file, QString* kept, QString* why) {
+  *kept = KeptName(path, file.st);
   struct stat st {};
   for (int n = 2; ::lstat(QFile::encodeName(*kept).constData(), &st) == 0; ++n)
-    *kept = KeptName(path, modified) + '-' + QString::number(n);
-  const QByteArray to = QFile::encodeName(*kept);
-  if (::lstat(from.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::link(from.constData(), to.constData()) == 0)
-    return true;
-  return ::rename(from.constData(), to.constData()) == 0;
-}
-
-// A QLockFile holds an flock on its file for as long as its holder lives, and the kernel drops it with
-// the holder. QLockFile with a stale time of 0 judges a lock by the process named inside, and waits for
-// ever on one it cannot open for writing (mode 0444), cannot read (another owner), or whose holder was
-// killed before it wrote its name. A lock file nobody holds in the kernel has no live holder, whatever
-// its mode or owner: it is removed. Two seconds' grace cover a holder that has just made the file and
-// not yet taken its flock.
-bool TakeOverIfAbandoned(const QByteArray& lock) {
-  struct stat st {};
-  if (::lstat(lock.constData(), &st) != 0) return true;  // just let go: try again at once
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  if (!S_ISREG(st.st_mode) || now.tv_sec - st.st_mtim.tv_sec < 2) return false;
-  const int fd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  bool held = true;
-  if (fd >= 0) {
-    held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-  } else {
-    // Unopenable: the kernel's table of locks names the file by device and inode.
-    QFile table("/proc/locks");
-    char id[64];
-    std::snprintf(id, sizeof id, " %02x:%02x:%llu ", major(st.st_dev), minor(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino));
-    held = !table.open(QIODevice::ReadOnly) || table.readAll().contains(id);
+    *kept = KeptName(path, file.st) + '-' + QString::number(n);
+  const QByteArray from = QFile::encodeName(path), to = QFile::encodeName(*kept);
+  if (::lstat(from.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::link(from.constData(), to.constData()) == 0) return true;
+    const int linkError = errno;
+    if (QFile::copy(path, *kept)) return true;
+    *why = SystemError(linkError);
+    return false;
   }
-  struct stat again {};
-  if (!held && ::lstat(lock.constData(), &again) == 0 && again.st_ino == st.st_ino && again.st_dev == st.st_dev)
-    ::unlink(lock.constData());
-  if (fd >= 0) ::close(fd);
-  return !held;
+  if (::rename(from.constData(), to.constData()) == 0) return true;
+  *why = SystemError(errno);
+  return false;
 }
 
 // A file larger than the size limit (ulimit -f) fails its write with an error instead of ending the
@@ -196,10 +161,6 @@ class NoFileSizeSignal {
 SettingsStore::SettingsStore(std::function<void(const QString&)> tell, std::chrono::milliseconds lockWait)
     : tell_(std::move(tell)), lockWait_(lockWait) {}
 
-SettingsStore::~SettingsStore() {
-  if (folderHandle_ >= 0) ::close(folderHandle_);
-}
-
 std::string SettingsStore::NativeFolder(const std::string& application) {
   // A relative XDG_CONFIG_HOME or HOME would give each start folder a table of its own; HOME unset
   // would give root's table to the whole machine. Bytes, not text: a folder's name need not be UTF-8.
@@ -221,78 +182,78 @@ QString SettingsStore::FilePath(const std::string& application) {
          Q(application) + ".json";
 }
 
-QString SettingsStore::Folder(const std::string& application, bool make, QString* why) {
-  const std::string native = NativeFolder(application);
-  if (native.empty()) {
-    *why = "there is no home folder (HOME is not set and this user has none)";
-    return {};
+// An earlier build kept the table in QSettings' own form: read through QSettings, read only, so its
+// leniency (a BOM, comments, continued lines) stays as it was. Carried over only while no table and no
+// kept damaged copy stand beside it.
+QJsonObject SettingsStore::EarlierTable(const QString& folder, const std::string& application) {
+  QJsonObject table;
+  const QString path = folder + '/' + Q(application) + ".conf";
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || AnyKeptCopy(folder + '/' + Q(application) + ".json"))
+    return table;
+  const std::string id = std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
+  const QString problem = !S_ISREG(st.st_mode)          ? "it is not a plain file"
+                          : st.st_size > kMaxBytes       ? "it is larger than 1 MiB"
+                                                         : QString();
+  if (!problem.isEmpty()) {
+    Say(QString("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
+            .arg(path, problem),
+        id + " earlier");
+    return table;
   }
-  if (make) {
-    std::error_code error;
-    std::filesystem::create_directories(native, error);
-    if (error) {
-      *why = QString("the folder %1 cannot be made (%2)").arg(QFile::decodeName(native.c_str()),
-                                                                QString::fromLocal8Bit(error.message()));
-      return {};
+  const QSettings settings(path, QSettings::IniFormat);
+  for (const char* section : kSections) {
+    QJsonObject group;
+    for (int p = 1; p <= 10; ++p) {
+      const QVariant value = settings.value(QString("%1/%2").arg(section).arg(p));
+      if (!value.isValid()) continue;
+      // An unquoted comma made a list of the text.
+      group.insert(QString::number(p), value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ")
+                                                                                 : value.toString());
     }
+    if (!group.isEmpty()) table.insert(section, group);
   }
-  const QByteArray bytes = QByteArray::fromStdString(native);
-  if (QFile::encodeName(QFile::decodeName(bytes)) == bytes) return QFile::decodeName(bytes);
-  // Qt names files in UTF-8: a folder whose name is not (a Latin-1 byte) is reached through a handle of
-  // its own, so the table lands in that very folder and not in one named with replacement characters.
-  // The handle stays open: a held lock file is let go by the name made with it.
-  if (folderHandle_ >= 0 && handleFolder_ != native && locks_ == 0) {
-    ::close(folderHandle_);
-    folderHandle_ = -1;
-  }
-  if (folderHandle_ < 0) folderHandle_ = ::open(native.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  handleFolder_ = native;
-  if (folderHandle_ < 0) {
-    *why = QString::fromLocal8Bit(std::strerror(errno));
-    return {};
-  }
-  return "/proc/self/fd/" + QString::number(folderHandle_);
+  return table;
 }
 
 SettingsStore::Cache& SettingsStore::Load(const std::string& application) {
   Cache& cache = caches_[application];
   QString why;
-  const QString folder = Folder(application, false, &why);
-  const QString path = folder + '/' + Q(application) + ".json";
-  const QString earlier = folder + '/' + Q(application) + ".conf";
-  // Twenty reads make one table: the file is read again only when it changed. Without Snake.json, the
-  // earlier file is seen afresh when it changes, or when the new one appears.
-  struct stat st {};
-  std::string identity = folder.isEmpty() ? "" : Identity(QFile::encodeName(path), &st);
-  if (identity.empty() && !folder.isEmpty()) identity = "earlier " + Identity(QFile::encodeName(earlier), &st);
-  if (identity == cache.identity) return cache;
-  cache.identity = identity;
+  const QString folder = Folder(application, &why);
+  const QString path = folder + '/' + Q(application) + ".json", shown = FilePath(application);
+  // Twenty reads make one table: the file is read again only when it changed.
+  File file = folder.isEmpty() ? File{} : ReadFile(path);
+  if (file.state == File::Missing && !folder.isEmpty()) {
+    struct stat st {};
+    const QByteArray earlier = QFile::encodeName(folder + '/' + Q(application) + ".conf");
+    if (::stat(earlier.constData(), &st) == 0)
+      file.identity = "earlier " + std::to_string(st.st_ino) + ':' + std::to_string(st.st_mtim.tv_nsec);
+  }
+  if (file.identity == cache.identity && !file.identity.empty()) return cache;
+  cache.identity = file.identity;
   cache.values.clear();
-  const File file = folder.isEmpty() ? File{} : ReadFile(path);
   QJsonObject table;  // a damaged file is never read in part
   switch (file.state) {
     case File::Missing:
-      if (!folder.isEmpty()) table = ReadEarlierTable(earlier);
+      if (!folder.isEmpty()) table = EarlierTable(folder, application);
       break;
     case File::Whole:
       table = file.document;
       break;
-    case File::Damaged:
-      if (!toldDamaged_.count(file.identity)) {
-        toldDamaged_[file.identity] = KeptName(FilePath(application), file.modified);
-        Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until "
-                    "the next score is saved; it is then kept beside the new table as:\n%3")
-                .arg(FilePath(application), file.problem,
-                     KeptName(FilePath(application), file.modified)));
-      }
+    case File::Damaged: {
+      const QString kept = KeptName(shown, file.st);
+      if (Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is "
+                      "until the next score is saved; it is then kept beside the new table as:\n%3")
+                  .arg(shown, file.problem, kept),
+              file.id + " damaged"))
+        keptAs_[file.id] = kept;
       break;
+    }
     case File::Unreadable:
-      if (!toldDamaged_.count(file.identity)) {
-        toldDamaged_[file.identity] = {};
-        Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown, and none can be saved "
-                    "until it can be read.")
-                .arg(FilePath(application), file.problem));
-      }
+      Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown, and none can be saved "
+                  "until it can be read.")
+              .arg(shown, file.problem),
+          file.id + " unreadable");
       break;
   }
   for (const char* section : kSections) {
@@ -310,11 +271,9 @@ std::string SettingsStore::Read(const std::string& application, const std::strin
                                 const std::string& defaultValue) {
   if (const auto held = pending_.find(application); held != pending_.end())
     if (const auto it = held->second.find({section, key}); it != held->second.end()) return it->second;
-  if (Load(application); !said_.empty() && locks_ == 0) {
-    // A box pumps events: another game may save while it is open, and the rest of the table is read
-    // from what it saved. This key is read from there too, so one look never mixes two files.
-    Deliver();
-  }
+  // A box pumps events: another game may save while it is open, and this key is read from what it saved,
+  // so one look never mixes two files.
+  if (Load(application); !said_.empty()) Deliver();
   const Cache& cache = Load(application);
   const auto it = cache.values.find({section, key});
   return it == cache.values.end() ? defaultValue : it->second;
@@ -329,87 +288,90 @@ void SettingsStore::Flush() {
   // Held values go even when the save fails: reads then show what the store really holds.
   const std::map<std::string, Values> values = std::move(pending_);
   pending_.clear();
-  for (const auto& [application, table] : values) Save(application, table);
+  for (const auto& [application, table] : values) {
+    if (holding_ == application) {
+      Save(application, table);
+    } else if (Lock(application)) {
+      Save(application, table);
+      Unlock();
+    }
+  }
   Deliver();
 }
 
 void SettingsStore::Hold(const std::string& application, const std::function<void()>& change) {
   if (holding_ == application) return change();
-  std::unique_ptr<QLockFile> lock;
-  if (Lock(application, &lock)) {
+  if (Lock(application)) {
     holding_ = application;
     caches_[application].identity.clear();  // read afresh under the lock
     change();
+    holding_.clear();
     const std::map<std::string, Values> values = std::move(pending_);
     pending_.clear();
     for (const auto& [app, table] : values) Save(app, table);
-    holding_.clear();
-    lock.reset();
-    --locks_;
+    Unlock();
   } else {
     pending_.clear();
   }
   Deliver();
 }
 
-bool SettingsStore::Lock(const std::string& application, std::unique_ptr<QLockFile>* lock) {
-  QString why;
-  const QString folder = Folder(application, true, &why);
-  if (folder.isEmpty()) {
+// ---- Lock. QLockFile is a file naming its holder's process, removed by its holder: a lock left by a dead
+// holder must then be judged by that name or by its age, guesses that fail across PID namespaces and for a
+// holder that stalls. An flock on a file that stays needs no guess: the kernel lets go when the holder
+// dies, in every namespace and on every file system, and it works on a file opened read-only.
+
+bool SettingsStore::Lock(const std::string& application) {
+  const auto refuse = [&](const QString& why) {
     NotSaved(application, why);
     return false;
-  }
-  const QString path = folder + '/' + Q(application) + ".json.lock";
+  };
+  QString why;
+  const QString folder = Folder(application, &why);
+  if (folder.isEmpty()) return refuse(why);
+  if (!QDir().mkpath(folder)) return refuse(QString("the folder %1 cannot be made").arg(folder));
   const QString shown = FilePath(application) + ".lock";
-  const QByteArray native = QFile::encodeName(path);
-  auto held = std::make_unique<QLockFile>(path);
-  held->setStaleLockTime(0);  // taken over only when its holder is dead, never for its age
-  const auto deadline = std::chrono::steady_clock::now() + lockWait_;
-  for (;;) {
-    struct stat st {};
-    if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-      NotSaved(application, QString("%1 stands where the game keeps its lock file and is not a file").arg(shown));
-      return false;
-    }
-    if (held->tryLock(0)) break;
-    if (held->error() != QLockFile::LockFailedError) {
-      NotSaved(application, QString("the lock file %1 cannot be made (%2)")
-                                .arg(shown, held->error() == QLockFile::PermissionError ? "Permission denied"
-                                                                                        : "it could not be written"));
-      return false;
-    }
-    if (TakeOverIfAbandoned(native)) continue;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      qint64 pid = 0;
-      QString host, holder;
-      const QString seconds = QString::number(double(lockWait_.count()) / 1000.0);
-      NotSaved(application, held->getLockInfo(&pid, &host, &holder)
-                                ? QString("another program (%1, process %2) kept it locked for more than %3 seconds")
-                                      .arg(holder.isEmpty() ? "unnamed" : holder)
-                                      .arg(pid)
-                                      .arg(seconds)
-                                : QString("another program kept it locked for more than %1 seconds").arg(seconds));
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const QByteArray path = QFile::encodeName(folder + '/' + Q(application) + ".json.lock");
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.constData(), O_RDONLY | flags);
+  if (fd < 0 && errno != ELOOP && errno != EISDIR)
+    return refuse(QString("the lock file %1 cannot be opened (%2)").arg(shown, SystemError(errno)));
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    return refuse(QString("%1 stands where the game keeps its lock file and is not a file").arg(shown));
   }
-  *lock = std::move(held);
-  ++locks_;
+  const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
+    }
+    ::close(fd);
+    return refuse(error == EWOULDBLOCK ? QString("another program kept it locked for more than %1 seconds")
+                                             .arg(double(lockWait_.count()) / 1000.0)
+                                       : QString("the lock file %1 cannot be locked (%2)").arg(shown, SystemError(error)));
+  }
+  lock_ = fd;
   return true;
 }
 
-void SettingsStore::Save(const std::string& application, const Values& values) {
-  std::unique_ptr<QLockFile> lock;
-  if (holding_ != application && !Lock(application, &lock)) return;
-  SaveHeld(application, values);
-  if (lock) --locks_;
+void SettingsStore::Unlock() {
+  ::close(lock_);  // lets go of the flock; the file stays for the next save
+  lock_ = -1;
 }
 
-void SettingsStore::SaveHeld(const std::string& application, const Values& values) {
-  caches_[application].identity.clear();
+// ---- Write: the table merged into the document, written beside the file and renamed over it (through a
+// link), keeping the file's permissions, and its owner where root saves another user's table.
 
+void SettingsStore::Save(const std::string& application, const Values& values) {
+  caches_[application].identity.clear();
+  const NoFileSizeSignal noSignal;
   QString why;
-  const QString folder = Folder(application, true, &why);
+  const QString folder = Folder(application, &why);
   if (folder.isEmpty()) return NotSaved(application, why);
   const QString path = folder + '/' + Q(application) + ".json";
   const File file = ReadFile(path);
@@ -419,18 +381,17 @@ void SettingsStore::SaveHeld(const std::string& application, const Values& value
       return NotSaved(application, QString("the file cannot be read (%1)").arg(file.problem));
     case File::Damaged: {
       QString kept;
-      if (!KeepAside(path, file.modified, &kept))
-        return NotSaved(application, QString("the damaged file could not be kept under another name (%1)")
-                                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
+      if (!KeepAside(path, file, &kept, &why))
+        return NotSaved(application, QString("the damaged file could not be kept under another name (%1)").arg(why));
       const QString shownKept = FilePath(application) + kept.mid(path.size());
-      const auto told = toldDamaged_.find(file.identity);
-      if (told == toldDamaged_.end() || told->second != shownKept)
+      if (keptAs_[file.id] != shownKept)
         Say(QString("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
                 .arg(FilePath(application), file.problem, shownKept));
+      keptAs_.erase(file.id);
       break;
     }
     case File::Missing:
-      document = ReadEarlierTable(folder + '/' + Q(application) + ".conf");
+      document = EarlierTable(folder, application);
       break;
     case File::Whole:
       break;
@@ -444,17 +405,29 @@ void SettingsStore::SaveHeld(const std::string& application, const Values& value
   QByteArray text = QJsonDocument(document).toJson();
   if (text.size() > kMaxBytes) text = QJsonDocument(document).toJson(QJsonDocument::Compact);
   if (text.size() > kMaxBytes) return NotSaved(application, "the table would be larger than 1 MiB");
-  // Written beside the file and renamed over it, through a link, keeping the file's permissions.
   QSaveFile out(path);
-  const NoFileSizeSignal noSignal;
   if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return NotSaved(application, out.errorString());
+  const bool othersTable = file.state == File::Whole && ::geteuid() == 0 && file.st.st_uid != 0;
+  if (othersTable && ::fchown(out.handle(), file.st.st_uid, file.st.st_gid) != 0) {
+    const int error = errno;
+    out.cancelWriting();
+    return NotSaved(application, QString("the table's owner cannot be kept (%1)").arg(SystemError(error)));
+  }
   if (out.write(text) != text.size()) {
     // Qt says "Unknown error" for a write cut short; the system says why (a full disk, the size limit).
     const int error = errno;
     out.cancelWriting();
-    return NotSaved(application, QString::fromLocal8Bit(std::strerror(error)));
+    return NotSaved(application, SystemError(error));
   }
   if (!out.commit()) return NotSaved(application, out.errorString());
+}
+
+// ---- Tell: nothing while the store is held, each problem with a file once in a run, every failed save.
+
+bool SettingsStore::Say(const QString& message, const std::string& once) {
+  if (!once.empty() && !told_.insert(once).second) return false;
+  said_.push_back(message);
+  return true;
 }
 
 void SettingsStore::NotSaved(const std::string& application, const QString& why) {
@@ -464,7 +437,7 @@ void SettingsStore::NotSaved(const std::string& application, const QString& why)
 }
 
 void SettingsStore::Deliver() {
-  if (locks_ > 0) return;
+  if (lock_ >= 0) return;
   std::vector<QString> said = std::move(said_);
   said_.clear();
   for (const QString& message : said) tell_(message);

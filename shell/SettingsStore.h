@@ -7,12 +7,12 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-class QLockFile;
+class QJsonObject;
 
 namespace snake {
 
@@ -26,7 +26,6 @@ class SettingsStore {
 
   // `tell` shows the player a plain message; the game passes a message box, tests record the text.
   explicit SettingsStore(std::function<void(const QString&)> tell, std::chrono::milliseconds lockWait = kLockWait);
-  ~SettingsStore();
 
   // The stored text, or `defaultValue` when the key is missing or the file cannot be read whole.
   std::string Read(const std::string& application, const std::string& section, const std::string& key,
@@ -54,12 +53,14 @@ class SettingsStore {
     Values values;
   };
 
-  QString Folder(const std::string& application, bool make, QString* why);
   Cache& Load(const std::string& application);
-  bool Lock(const std::string& application, std::unique_ptr<QLockFile>* lock);
+  bool Lock(const std::string& application);
+  void Unlock();
   void Save(const std::string& application, const Values& values);
-  void SaveHeld(const std::string& application, const Values& values);
-  void Say(const QString& message) { said_.push_back(message); }
+  QJsonObject EarlierTable(const QString& folder, const std::string& application);
+  // Says `message` once the store is let go; with a `once` key, only the first time in the run. False
+  // when it was said before.
+  bool Say(const QString& message, const std::string& once = {});
   void NotSaved(const std::string& application, const QString& why);
   void Deliver();
 
@@ -67,12 +68,11 @@ class SettingsStore {
   std::chrono::milliseconds lockWait_;
   std::map<std::string, Values> pending_;
   std::map<std::string, Cache> caches_;
-  std::map<std::string, QString> toldDamaged_;  // file identity: the name it was said to be kept as
+  std::map<std::string, QString> keptAs_;  // a damaged file: the name it was said to be kept as
+  std::set<std::string> told_;
   std::vector<QString> said_;
   std::string holding_;  // the application whose store Hold holds
-  int locks_ = 0;        // held now: nothing is told
-  int folderHandle_ = -1;  // the folder, when its name is not UTF-8
-  std::string handleFolder_;
+  int lock_ = -1;        // the lock file, while held: nothing is told then
 };
 
 }  // namespace snake

@@ -2,6 +2,9 @@
 // names, stored scores as a hand writes them, the folder it lives in, damaged, linked and unwritable
 // files, the player's own files beside it, locks, and saves cut short, racing or made by two games.
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -16,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
@@ -103,17 +105,22 @@ struct Store : ::testing::Test {
   QString path, folder;
 
   void SetUp() override {
+    // Set before any assertion: a failed one still runs TearDown, which must know what it may remove.
     path = SettingsStore::FilePath(kApp);
-    // Never the player's own store.
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    ASSERT_FALSE(config.isEmpty());
-    ASSERT_TRUE(path.startsWith(config + "/")) << path.toStdString();
-    ASSERT_TRUE(path.endsWith("/Snake/Snake.json")) << path.toStdString();
     folder = QFileInfo(path).absolutePath();
+    // Never the player's own store.
+    ASSERT_TRUE(Ours(folder)) << path.toStdString();
+    ASSERT_TRUE(path.endsWith("/Snake/Snake.json")) << path.toStdString();
     Clear();
   }
   void TearDown() override { Clear(); }
+  // Only the store's folder inside the test run's own configuration folder, named in full.
+  static bool Ours(const QString& folder) {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return !config.isEmpty() && QDir::isAbsolutePath(config) && folder == QDir::cleanPath(config) + "/Snake";
+  }
   void Clear() {
+    if (!Ours(folder)) return;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir(folder).removeRecursively();
     QFile::remove(folder);
@@ -149,6 +156,17 @@ struct Store : ::testing::Test {
   }
 };
 
+// Whether this process holds the store's lock: a file description of ours on the lock file with an
+// flock on it, as the kernel lists it.
+bool LockHeldHere() {
+  const QString lock = QFileInfo(SettingsStore::FilePath(kApp) + ".lock").canonicalFilePath();
+  for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+    if (!lock.isEmpty() && fd.symLinkTarget() == lock &&
+        Bytes("/proc/self/fdinfo/" + fd.fileName()).contains("FLOCK"))
+      return true;
+  return false;
+}
+
 // The game's ReadSetting, WriteSetting and FlushSettings on the real store, the rest scripted. Each
 // message notes whether this process held the store while it was shown.
 struct StorePlatform : ScriptedPlatform {
@@ -158,8 +176,7 @@ struct StorePlatform : ScriptedPlatform {
   SettingsStore real{[this](const QString& m) {
     told.push_back(m);
     if (whileBoxOpen) whileBoxOpen();
-    const QByteArray holder = Bytes(SettingsStore::FilePath(kApp) + ".lock").split('\n').value(0);
-    if (holder == QByteArray::number(qint64(getpid()))) ++toldWhileHeld;
+    if (LockHeldHere()) ++toldWhileHeld;
   }};
   std::string ReadSetting(const std::string& a, const std::string& s, const std::string& k,
                           const std::string& d) override {
@@ -316,9 +333,8 @@ TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
     SCOPED_TRACE(round);
     ExpectWholeRound(padding);
   }
-  // A lock left by a killed saver, or a guard QLockFile left while it removed one, is taken over:
-  // this process saves within the wait, without a word. Anything else the killed saves left is left
-  // alone; the lock and its guards are QLockFile's own.
+  // The kernel let go of the killed savers' locks: this process saves at once, without a word, and
+  // whatever the killed saves left (the lock file among it) is left alone.
   const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
   SCOPED_TRACE("left by killed saves: " + left.join(" ").toStdString());
   const auto start = std::chrono::steady_clock::now();
@@ -327,8 +343,8 @@ TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
   EXPECT_LT(took, 5s) << std::chrono::duration<double>(took).count() << " s";
   EXPECT_TRUE(told.empty()) << QStringList(told.begin(), told.end()).join("\n").toStdString();
   ExpectWholeRound(0);
-  for (const QString& name : left)
-    if (!name.startsWith("Snake.json.lock")) { EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString(); }
+  EXPECT_TRUE(left.contains("Snake.json.lock"));
+  for (const QString& name : left) EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString();
 }
 
 TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {
@@ -396,27 +412,39 @@ TEST(StoreFolder, FollowsTheEnvironmentAndThePasswordDatabase) {
   qputenv("HOME", home);
 }
 
-// A configuration folder whose name is not UTF-8 gets the table, not a folder named with replacement
-// characters.
-TEST(StoreFolder, ANameThatIsNotUtf8IsWrittenByteForByte) {
+// A configuration folder whose name is not UTF-8 cannot be named through Qt: a save is refused and says
+// why, and nothing is written, neither there nor in a folder named with replacement characters.
+TEST(StoreFolder, ANameThatIsNotUtf8IsRefusedAndNothingIsWrittenElsewhere) {
   const QByteArray config = qgetenv("XDG_CONFIG_HOME");
   QTemporaryDir dir;
-  const QByteArray latin = QFile::encodeName(dir.path()) + "/caf\xE9";
-  qputenv("XDG_CONFIG_HOME", latin);
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()) + "/caf\xE9");
+  std::vector<QString> told;
   {
-    std::vector<QString> told;
     SettingsStore store([&](const QString& m) { told.push_back(m); });
     store.Write(kApp, "HiName", "1", "Ann");
     store.Flush();
-    EXPECT_TRUE(told.empty());
-    SettingsStore reader([&](const QString& m) { told.push_back(m); });
-    EXPECT_EQ(reader.Read(kApp, "HiName", "1", "Quorl"), "Ann");
+    EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
   }
   qputenv("XDG_CONFIG_HOME", config);
-  struct stat st {};
-  EXPECT_EQ(stat((latin + "/Snake/Snake.json").constData(), &st), 0);
-  EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(latin))) << "a folder named with a replacement character";
-  std::filesystem::remove_all(latin.toStdString());  // Qt cannot name it
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].contains("is not UTF-8")) << told[0].toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Saves go to the folder the environment names at each save: a store folder moved away during a game
+// is left as it is, and the next save makes the folder anew.
+TEST_F(Store, ASaveAfterTheFolderMovedGoesWhereTheEnvironmentSays) {
+  const QString moved = folder + ".moved";
+  ASSERT_TRUE(moved.endsWith("/Snake.moved") && QDir::isAbsolutePath(moved));
+  store.Write(kApp, "HiName", "1", "Ann");
+  store.Flush();
+  ASSERT_TRUE(QDir().rename(folder, moved));
+  store.Write(kApp, "HiName", "1", "Bob");
+  store.Flush();
+  EXPECT_TRUE(told.empty()) << QStringList(told.begin(), told.end()).join("\n").toStdString();
+  EXPECT_EQ(Column(Json(path), "HiName")[0], "Bob");
+  EXPECT_EQ(Column(Json(moved + "/Snake.json"), "HiName")[0], "Ann") << "the moved folder was written";
+  QDir(moved).removeRecursively();
 }
 
 // A hostile user or a broken system, one case a row: what stands in the store's place, what High
@@ -471,8 +499,8 @@ struct Faults : Store, ::testing::WithParamInterface<FaultCase> {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     holder = Child([&] {
-      QLockFile lock(path + ".lock");
-      if (!lock.tryLock(0)) _exit(2);
+      const int lock = open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CREAT, 0644);
+      if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(2);
       if (write(ready[1], "x", 1) != 1) _exit(2);
       pause();
     });
@@ -722,17 +750,21 @@ struct StoreOwnedByOthers : Store {
   }
 };
 
-// A lock whose holder died is taken over whatever its mode, its owner or its content; one whose holder
-// lives is not (the fault table's LockHeldByALiveGame).
-TEST_F(StoreOwnedByOthers, ALockIsTakenOverWhenItsHolderIsDeadWhateverItsModeOrOwner) {
+// A lock file nobody holds is used as it is, whatever its mode, content or time, and stays as it was;
+// one the player cannot open at all is refused with a word, the table left alone.
+TEST_F(StoreOwnedByOthers, ALockFileNobodyHoldsIsUsedAsItIsAndStays) {
   struct Case {
     const char* what;
     QByteArray content;
     QFile::Permissions mode;
+    time_t age;  // seconds before now; negative: in the future
+    bool saved;
   } cases[] = {
-      {"read-only, naming a dead process", "999999\nsnake\nhost\n", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
-      {"empty: killed before its holder wrote it", "", QFile::ReadOwner | QFile::WriteOwner},
-      {"one the player cannot open", "999999\nsnake\nhost\n", {}},
+      {"read-only, naming a dead process", "999999\nsnake\nhost\n", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther,
+       60, true},
+      {"empty and new", "", QFile::ReadOwner | QFile::WriteOwner, 0, true},
+      {"dated a day ahead", "", QFile::ReadOwner | QFile::WriteOwner, -86400, true},
+      {"one the player cannot open", "999999\nsnake\nhost\n", {}, 60, false},
   };
   const QString lock = path + ".lock";
   for (const Case& c : cases) {
@@ -741,20 +773,98 @@ TEST_F(StoreOwnedByOthers, ALockIsTakenOverWhenItsHolderIsDeadWhateverItsModeOrO
     Put(path, TableJson());
     Put(lock, c.content);
     QFile::setPermissions(lock, c.mode);
-    const struct timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
-    utimensat(AT_FDCWD, lock.toLocal8Bit().constData(), old, 0);
-    Players({path});
+    const struct timespec times[2] = {{time(nullptr) - c.age, 0}, {time(nullptr) - c.age, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), times, 0);
+    Players(c.saved ? std::vector<QString>{path, lock} : std::vector<QString>{path});
+    const auto start = std::chrono::steady_clock::now();
     const int status = AsPlayer([&] {
-      SettingsStore other([](const QString& m) {
-        std::cerr << m.toStdString() << "\n";
-        _exit(3);
-      });
+      std::vector<QString> told;
+      SettingsStore other([&](const QString& m) { told.push_back(m); });
       other.Write(kApp, "HiName", "1", "Taken");
       other.Flush();
+      if (c.saved != told.empty()) _exit(3);
+      if (!c.saved && !told[0].contains(lock + " cannot be opened")) _exit(4);
     });
     ASSERT_TRUE(ExitedWith(status, 0)) << "status " << status;
-    EXPECT_EQ(Column(Json(path), "HiName")[0], "Taken");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "waited for a lock nobody held";
+    EXPECT_EQ(Column(Json(path), "HiName")[0], c.saved ? "Taken" : "A");
+    EXPECT_EQ(Bytes(lock), c.content) << "the lock file was rewritten";
+    EXPECT_EQ(QFileInfo(lock).permissions() & 0x7077, c.mode & 0x7077);
   }
+}
+
+// A holder that lives is waited for, and never taken over, however long it stalls or wherever it
+// runs; the entry another game wanted is refused with a word. Once the holder is gone the kernel has
+// let go and the next save goes in at once.
+TEST_F(Store, ALiveHolderIsWaitedForWhereverItRunsAndADeadOneIsLetGo) {
+  struct Case {
+    const char* what;
+    bool newPidNamespace;
+    bool stopped;
+  } cases[] = {{"a holder stopped after it took the lock", false, true},
+               {"a holder in a PID namespace of its own", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear();
+    Put(path, TableJson());
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = Child([&] {
+      if (c.newPidNamespace) {
+        if (unshare(CLONE_NEWPID) != 0) _exit(9);  // the namespace is the next child's
+        const pid_t inner = fork();
+        if (inner != 0) _exit(inner > 0 && waitpid(inner, nullptr, 0) == inner ? 0 : 2);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // goes with the holder the test kills
+      }
+      const int lock = open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CREAT, 0600);
+      if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(2);
+      if (write(ready[1], "x", 1) != 1) _exit(2);
+      if (c.stopped) raise(SIGSTOP);
+      pause();
+    });
+    char x = 0;
+    const bool held = read(ready[0], &x, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
+    if (!held) {
+      const int status = Reap(holder);
+      if (c.newPidNamespace && ExitedWith(status, 9)) continue;  // no new namespaces here (not root)
+      FAIL() << "the holder never took the lock, status " << status;
+    }
+    std::vector<QString> heard;
+    SettingsStore other([&](const QString& m) { heard.push_back(m); }, 300ms);
+    other.Write(kApp, "HiName", "1", "Taker");
+    other.Flush();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].contains("kept it locked for more than 0.3 seconds")) << heard[0].toStdString();
+    EXPECT_EQ(Bytes(path), TableJson());
+    kill(holder, SIGKILL);
+    Reap(holder);
+    heard.clear();
+    other.Write(kApp, "HiName", "1", "Taker");
+    other.Flush();
+    EXPECT_TRUE(heard.empty()) << heard[0].toStdString();
+    EXPECT_EQ(Column(Json(path), "HiName")[0], "Taker");
+  }
+}
+
+// Root saving a player's table, as an administrator's session might, leaves it the player's: owner,
+// group and mode stay.
+TEST_F(StoreOwnedByOthers, RootSavingAPlayersTableLeavesItThePlayers) {
+  if (!asNobody) GTEST_SKIP() << "needs root";
+  Put(path, TableJson());
+  // Root's save of the player's table, mode 0600: still the player's, and still 0600.
+  ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0600), 0);
+  store.Write(kApp, "HiName", "1", "Root");
+  store.Flush();
+  EXPECT_TRUE(told.empty()) << told[0].toStdString();
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(Column(Json(path), "HiName")[0], "Root");
 }
 
 // A table the player cannot read is never replaced: High Scores says so once, every save is refused
@@ -795,6 +905,82 @@ TEST_F(Store, ReadUnderAFileSizeLimitDoesNotEndTheGame) {
   });
   const int status = Reap(pid);
   EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+}
+
+// A table linked to a file that keeps growing (a log) is told about once in a run, not at every look;
+// the save's word names the very file it kept.
+TEST_F(Store, AFileThatKeepsChangingIsToldAboutOnce) {
+  QTemporaryDir outside;
+  const QString log = outside.path() + "/game.log";
+  Put(log, "started\n");
+  QDir().mkpath(folder);
+  ASSERT_TRUE(QFile::link(log, path));
+  for (int look = 0; look < 20; ++look) {
+    QFile grow(log);
+    ASSERT_TRUE(grow.open(QIODevice::Append));
+    grow.write("line " + QByteArray::number(look) + "\n");
+    grow.close();
+    const struct timespec later[2] = {{time(nullptr) + look, 0}, {time(nullptr) + look, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(log).constData(), later, 0);
+    store.Read(kApp, "HiName", std::to_string(look % 10 + 1), "Quorl");
+  }
+  ASSERT_EQ(told.size(), 1u);
+  store.Write(kApp, "HiName", "1", "Kim");
+  store.Flush();
+  const QStringList kept = QDir(folder).entryList({"Snake.json.damaged-*"}, QDir::AllEntries | QDir::System);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_TRUE(told.back().contains(folder + "/" + kept[0])) << told.back().toStdString();
+}
+
+// No step of a save ends the game: with no room for a byte of file (ulimit -f 0) the save is refused
+// with a word, and the table stays as it was.
+TEST_F(Store, ASaveWithNoRoomForAByteIsToldAndEndsNothing) {
+  Put(path, TableJson());
+  const pid_t pid = Child([&] {
+    signal(SIGXFSZ, SIG_DFL);
+    struct rlimit none {0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    std::vector<QString> heard;
+    SettingsStore saver([&](const QString& m) { heard.push_back(m); });
+    saver.Write(kApp, "HiName", "1", "Kim");
+    saver.Flush();
+    _exit(heard.size() == 1 && heard[0].startsWith("The high scores could not be saved") ? 0 : 3);
+  });
+  const int status = Reap(pid);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+  EXPECT_EQ(Bytes(path), TableJson());
+}
+
+// The earlier file gets the table's care: a pipe or a file over the cap is never opened, and said once;
+// it is carried over only while neither a table nor a kept damaged copy stands beside it.
+TEST_F(Store, TheEarlierFileIsReadWithCareAndCarriedOverOnlyOnce) {
+  const QString earlier = folder + "/Snake.conf";
+  QDir().mkpath(folder);
+  ASSERT_EQ(mkfifo(QFile::encodeName(earlier).constData(), 0644), 0);
+  const pid_t pid = Child([&] {
+    std::vector<QString> heard;
+    SettingsStore reader([&](const QString& m) { heard.push_back(m); });
+    for (int look = 0; look < 3; ++look)
+      if (reader.Read(kApp, "HiName", "1", "Quorl") != "Quorl") _exit(3);
+    reader.Write(kApp, "HiName", "1", "Kim");
+    reader.Flush();
+    _exit(heard.size() == 1 && heard[0].contains(earlier + " cannot be read (it is not a plain file)") ? 0 : 4);
+  });
+  const int status = Reap(pid, 5s);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+  EXPECT_EQ(Column(Json(path), "HiName")[0], "Kim");
+
+  // A damaged table kept aside and then gone (a save that failed after moving a link away looks so):
+  // the earlier table is not carried over a second time.
+  QFile::remove(earlier);
+  Put(earlier, "[HiName]\n1=Old\n");
+  Put(path + ".damaged-20260101-000000", "{cut sh");
+  QFile::remove(path);
+  SettingsStore other([&](const QString& m) { told.push_back(m); });
+  EXPECT_EQ(other.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
+  other.Write(kApp, "HiName", "2", "Kim");
+  other.Flush();
+  EXPECT_EQ(Column(Json(path), "HiName")[0], "") << "carried over beside a kept copy";
 }
 
 // Memory follows the table, not the file: a 50 MB file is damaged and never read in.

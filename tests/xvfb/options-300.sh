@@ -20,8 +20,14 @@ HOME=$tmp XDG_CONFIG_HOME=$tmp/config "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=(
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
 main=$(xdotool search --onlyvisible --name '^Snake$' | head -1)
 sleep 0.7
-xdotool key ctrl+o; sleep 1
-opts=$(xdotool search --onlyvisible --name '^Options$' | head -1)
+xdotool key ctrl+o
+opts=
+for _ in $(seq 100); do
+  opts=$(xdotool search --onlyvisible --name '^Options$' 2>/dev/null | head -1) && [ -n "$opts" ] && break
+  sleep 0.1
+done
+[ -n "$opts" ] || { echo "FAILED: Options never showed after Ctrl+O"; exit 1; }
+sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$opts")"   # X, Y of the client area
 # The chunk frame is at 240,360 twips and its sample's left edge 360 twips inside it: 16+24=40 px, 24+24=48 px.
 # 300 twips = 20 px to the right of that edge.
