@@ -54,15 +54,13 @@ class KeysDown : public QObject {
   ~KeysDown() override { qApp->removeEventFilter(this); }
   const QSet<int>& Keys() const { return down_; }
   bool eventFilter(QObject*, QEvent* event) override {
+    // Releases made in another program's window never reach us.
+    if (event->type() == QEvent::ApplicationDeactivate) down_.clear();
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    switch (event->type()) {
-      case QEvent::KeyPress: down_.insert(key->key()); break;
-      // X without detectable auto-repeat sends a release before each repeat: only the last one counts.
-      case QEvent::KeyRelease: if (!key->isAutoRepeat()) down_.remove(key->key()); break;
-      // Releases made in another program's window never reach us.
-      case QEvent::ApplicationDeactivate: down_.clear(); break;
-      default: break;
-    }
+    // X without detectable auto-repeat sends a release before each repeat: only the last one counts.
+    if (event->type() == QEvent::KeyPress) down_.insert(key->key());
+    else if (!key->isAutoRepeat()) down_.remove(key->key());
     return false;
   }
 
