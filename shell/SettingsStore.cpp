@@ -47,18 +47,30 @@ struct File {
   enum State { Missing, Whole, Damaged, Unreadable } state = Missing;
   QJsonObject document;
   QString problem;
-  std::string identity;  // changes with every save, even within a clock tick: a new inode
-  std::string id;        // the file itself, whatever happens to its content
-  struct stat st {};     // of what the path leads to
+  std::string id;     // the file itself, whatever happens to its content
+  struct stat st {};  // of what the path leads to
 };
+
+// What stands at `path` and what it leads to, from the file system's records alone: every save replaces
+// the file, so a new inode tells a change even within one clock tick. Empty when nothing is there.
+std::string Identity(const QByteArray& native, std::string* id = nullptr, struct stat* target = nullptr) {
+  struct stat link {}, st {};
+  if (::lstat(native.constData(), &link) != 0) return {};
+  std::string identity = std::to_string(link.st_dev) + ':' + std::to_string(link.st_ino);
+  if (id) *id = identity;
+  if (::stat(native.constData(), &st) != 0) return identity;
+  if (id) *id = std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
+  if (target) *target = st;
+  return identity + '/' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
+         std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+         std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
+         std::to_string(st.st_ctim.tv_nsec);
+}
 
 File ReadFile(const QString& path) {
   File file;
   const QByteArray native = QFile::encodeName(path);
-  struct stat link {};
-  if (::lstat(native.constData(), &link) != 0) return file;
-  file.id = std::to_string(link.st_dev) + ':' + std::to_string(link.st_ino);
-  file.identity = file.id;
+  if (Identity(native, &file.id, &file.st).empty()) return file;
   if (::stat(native.constData(), &file.st) != 0) {
     if (errno == ENOENT) return file;  // a link to nothing: a save writes through it
     file.state = File::Unreadable;
@@ -66,10 +78,6 @@ File ReadFile(const QString& path) {
     return file;
   }
   const struct stat& st = file.st;
-  file.id = std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
-  file.identity += '/' + file.id + ':' + std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
-                   std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
-                   std::to_string(st.st_ctim.tv_nsec);
   auto damaged = [&](const QString& problem) {
     file.state = File::Damaged;
     file.problem = problem;
@@ -221,17 +229,15 @@ SettingsStore::Cache& SettingsStore::Load(const std::string& application) {
   QString why;
   const QString folder = Folder(application, &why);
   const QString path = folder + '/' + Q(application) + ".json", shown = FilePath(application);
-  // Twenty reads make one table: the file is read again only when it changed.
-  File file = folder.isEmpty() ? File{} : ReadFile(path);
-  if (file.state == File::Missing && !folder.isEmpty()) {
-    struct stat st {};
-    const QByteArray earlier = QFile::encodeName(folder + '/' + Q(application) + ".conf");
-    if (::stat(earlier.constData(), &st) == 0)
-      file.identity = "earlier " + std::to_string(st.st_ino) + ':' + std::to_string(st.st_mtim.tv_nsec);
-  }
-  if (file.identity == cache.identity && !file.identity.empty()) return cache;
-  cache.identity = file.identity;
+  // Twenty reads make one table: the file is read again only when it changed. Without a table, the
+  // earlier file is looked at afresh when it changes.
+  std::string identity = folder.isEmpty() ? "" : Identity(QFile::encodeName(path));
+  if (identity.empty() && !folder.isEmpty())
+    identity = "earlier " + Identity(QFile::encodeName(folder + '/' + Q(application) + ".conf"));
+  if (identity == cache.identity && !folder.isEmpty()) return cache;
+  cache.identity = identity;
   cache.values.clear();
+  const File file = folder.isEmpty() ? File{} : ReadFile(path);
   QJsonObject table;  // a damaged file is never read in part
   switch (file.state) {
     case File::Missing:

@@ -36,15 +36,16 @@ def size(colour):
 food = size(FOOD)
 snake_colour = next((c for c, _ in counts.most_common() if c != FOOD), None)
 snake = size(snake_colour)
-# The score line: the lowest dark pixel near the left edge, not of the snake nor of its black outline
-# (a snake placed in the lower left corner would otherwise pass for the score line).
-def on_snake(x, y):
-    if snake_colour not in boxes:
+# The score line: the lowest dark pixel near the left edge, not of the snake, the food or their black
+# outlines (a snake or a food placed in the lower left corner would otherwise pass for the score line).
+def on(colour, x, y):
+    if colour not in boxes:
         return False
-    x0, y0, x1, y1 = boxes[snake_colour]
+    x0, y0, x1, y1 = boxes[colour]
     return x0 - 1 <= x <= x1 + 1 and y0 - 1 <= y <= y1 + 1
 label = max((y for y in range(top, height) for x in range(0, 60)
-             if max(at(x, y)) < 90 and at(x, y) != snake_colour and not on_snake(x, y)), default=top - 1) - top
+             if max(at(x, y)) < 90 and at(x, y) != snake_colour and not on(snake_colour, x, y)
+             and not on(FOOD, x, y)), default=top - 1) - top
 whole_snake = snake[0] == snake[1] and snake[0] >= SEGMENT - 3  # its outline may differ in colour
 
 # The score line is drawn over the field, and a new game's food may lie under its text, which then covers
