@@ -13,7 +13,8 @@ reps=${1:?usage: $0 REPEATS SECONDS BUILD_DIR...}
 seconds=$2
 shift 2
 command -v stress-ng >/dev/null || { echo "stress-ng is not installed"; exit 1; }
-export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
+source "$(dirname "$0")/../tests/support/private-home.sh"
+private_home "$(mktemp -d)"   # never the player's own files
 source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
 trap 'stop_x_server' EXIT

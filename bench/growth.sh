@@ -9,7 +9,8 @@ build=${1:-build-bench}
 reps=${2:-3}
 seconds=${3:-10}
 extra=("${@:4}")
-export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
+source "$(dirname "$0")/../tests/support/private-home.sh"
+private_home "$(mktemp -d)"   # never the player's own files
 
 source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server

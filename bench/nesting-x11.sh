@@ -3,7 +3,9 @@
 # Usage: bench/nesting-x11.sh [BUILD_DIR]   (from the repository root)
 set -eu
 build=${1:-build-bench}
-export XDG_CONFIG_HOME="$(mktemp -d)" ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=0
+source "$(dirname "$0")/../tests/support/private-home.sh"
+private_home "$(mktemp -d)"   # never the player's own files
 source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
 trap stop_x_server EXIT

@@ -6,7 +6,8 @@
 set -eu
 build=${1:-build-bench}
 rounds=${2:-15}
-export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
+source "$(dirname "$0")/../tests/support/private-home.sh"
+private_home "$(mktemp -d)"   # never the player's own files
 
 median() { tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 field() { sed -n "s/$1/\\1/p" | head -1; }

@@ -5,7 +5,8 @@ set -eu
 build=${1:-build-bench}
 reps=${2:-3}
 harness=$build/bench/wait_harness
-export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
+source "$(dirname "$0")/../tests/support/private-home.sh"
+private_home "$(mktemp -d)"   # never the player's own files
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 

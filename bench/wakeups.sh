@@ -15,6 +15,8 @@ shift
 source "$(dirname "$0")/../tests/support/x-server.sh"
 start_x_server
 tmp=$(mktemp -d)
+source "$(dirname "$0")/../tests/support/private-home.sh"
+private_home "$tmp"   # never the player's own files; each launch has a table folder of its own
 trap 'stop_x_server; rm -rf "$tmp"' EXIT
 export QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
@@ -49,7 +51,7 @@ window() {
 for build in "$@"; do
   echo "== $build ($(git -C "$build" rev-parse --short HEAD 2>/dev/null || echo ?))"
   rm -rf "$tmp"/config-*
-  HOME=$tmp XDG_CONFIG_HOME=$tmp/config-$RANDOM "$build/shell/snake" 2>/dev/null &
+  XDG_CONFIG_HOME=$tmp/config-$RANDOM "$build/shell/snake" 2>/dev/null &
   game=$!
   id=$(window)
   sleep 2
@@ -70,7 +72,7 @@ for build in "$@"; do
   echo "  windows shown: $(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l) (1: the main window, no prompt)"
   measure "$game" "waiting, new game"
   kill "$game"; wait "$game" 2>/dev/null || true
-  HOME=$tmp XDG_CONFIG_HOME=$tmp/config-$RANDOM "$build/bench/growth_probe" 1 chunk 735 speed 26 seconds $((seconds + 4)) \
+  XDG_CONFIG_HOME=$tmp/config-$RANDOM "$build/bench/growth_probe" 1 chunk 735 speed 26 seconds $((seconds + 4)) \
     >"$tmp/probe" 2>/dev/null &
   probe=$!
   sleep 3

@@ -11,10 +11,12 @@ step=${3:-100}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/support/x-server.sh"
 for tool in xdotool xdpyinfo; do command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
-export XDG_CONFIG_HOME="$(mktemp -d)"   # never the player's own high scores
+home=$(mktemp -d)
+source "$here/../tests/support/private-home.sh"
+private_home "$home"   # never the player's own files
 unset QT_QPA_PLATFORM
 start_x_server
-trap 'kill "$game" 2>/dev/null || true; stop_x_server; rm -rf "$XDG_CONFIG_HOME"' EXIT
+trap 'kill "$game" 2>/dev/null || true; stop_x_server; rm -rf "$home"' EXIT
 
 kib() { awk -v k="$1" '$1 == k ":" {print $2}' "/proc/$game/status"; }
 anon() { awk '/^Anonymous:/ {s += $2} END {print s}' "/proc/$game/smaps"; }

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/PrivateHome.h"
+
 namespace {
 
 struct Outcome {
@@ -20,9 +22,7 @@ Outcome RunSnake(const QStringList& arguments) {
   QTemporaryDir home;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
-  env.insert(QStringLiteral("HOME"), home.path());
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());  // private, as a session's is
+  for (const auto& [name, value] : snake::testing::PrivateHome(home.path())) env.insert(name, value);
   QProcess snake;
   snake.setProcessEnvironment(env);
   snake.start(QStringLiteral(SNAKE_EXECUTABLE), arguments);

@@ -22,6 +22,7 @@ done
 
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 tmp=$(mktemp -d)
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
 source "$here/../support/processes.sh"
 source "$here/../support/x-server.sh"
 trap 'end_processes; stop_x_server; rm -rf "$tmp"' EXIT
@@ -41,7 +42,7 @@ done
 [ -n "$ok" ] || skip "the AT-SPI bus did not start"
 sleep 0.5
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 HOME=$tmp XDG_CONFIG_HOME=$tmp/config \
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 1

@@ -12,13 +12,14 @@ for tool in Xvfb openbox xdotool xdpyinfo python3; do command -v "$tool" >/dev/n
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 source "$(dirname "$0")/../support/x-server.sh"
 tmp=$(mktemp -d); game=
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; stop_x_server; rm -rf "$tmp"' EXIT
 start_x_server || skip "no X server could start"
 
 failures=0
 for ((n = 1; n <= games; n++)); do
   rm -rf "$tmp/config"
-  HOME=$tmp XDG_CONFIG_HOME=$tmp/config "$bin" >"$tmp/log" 2>&1 & game=$!
+  "$bin" >"$tmp/log" 2>&1 & game=$!
   for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
   main=$(xdotool search --onlyvisible --name '^Snake$' | head -1); sleep 0.7
   xdotool key Up; sleep 0.2

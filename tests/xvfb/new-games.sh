@@ -19,6 +19,7 @@ done
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 source "$here/../support/x-server.sh"
 tmp=$(mktemp -d); pids=()
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; stop_x_server; rm -rf "$tmp"; }
 trap cleanup EXIT
 start_x_server || skip "no X server could start"
@@ -57,7 +58,7 @@ check_field() {
 
 launch() {
   rm -rf "$tmp/config"
-  XDG_CONFIG_HOME=$tmp/config HOME=$tmp "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
+  "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
   for _ in $(seq 100); do id=$(xdotool search --onlyvisible --name '^Snake$' 2>/dev/null | head -1); [ -n "$id" ] && break; sleep 0.1; done
   sleep 1.0
 }

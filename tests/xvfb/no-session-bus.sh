@@ -13,6 +13,7 @@ done
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 source "$(dirname "$0")/../support/x-server.sh"
 tmp=$(mktemp -d); game=
+source "$(dirname "$0")/../support/private-home.sh"
 # Every process started with this home: the game and whatever it started, directly or not.
 ours() {
   local p
@@ -23,9 +24,10 @@ ours() {
 trap 'ours | while read -r p _; do kill "$p" 2>/dev/null; done; stop_x_server; rm -rf "$tmp"' EXIT
 start_x_server || skip "no X server could start"
 
-# A home and runtime folder of its own: no user bus to be found there, and autolaunch's files stay in it.
-mkdir -m 700 "$tmp/runtime"
-HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime "$bin" >"$tmp/log" 2>&1 &
+# A home and runtime folder of its own, taken after the X server started so that only the game and what
+# it starts carry it: no user bus to be found there, and autolaunch's files stay in it.
+private_home "$tmp"
+"$bin" >"$tmp/log" 2>&1 &
 game=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
 id=$(xdotool search --onlyvisible --name '^Snake$' | head -1)

@@ -14,9 +14,10 @@ shot() { if [ -n "$out" ] && command -v import >/dev/null; then import -window r
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 source "$(dirname "$0")/../support/x-server.sh"
 tmp=$(mktemp -d); pids=()
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; stop_x_server; rm -rf "$tmp"' EXIT
 start_x_server || skip "no X server could start"
-HOME=$tmp XDG_CONFIG_HOME=$tmp/config "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
+"$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
 main=$(xdotool search --onlyvisible --name '^Snake$' | head -1)
 sleep 0.7

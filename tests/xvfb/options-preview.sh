@@ -19,6 +19,7 @@ done
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 source "$here/../support/x-server.sh"
 tmp=$(mktemp -d); pids=()
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; stop_x_server; rm -rf "$tmp"; }
 trap cleanup EXIT
 start_x_server || skip "no X server could start"
@@ -27,7 +28,7 @@ for ((b = 0; b < busy; b++)); do
   (while :; do :; done) & pids+=($!)
 done
 
-XDG_CONFIG_HOME=$tmp/config HOME=$tmp "$bin" >"$tmp/log" 2>&1 & pids+=($!)
+"$bin" >"$tmp/log" 2>&1 & pids+=($!)
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 wait_for() {  # NAME: until that window is shown and has the keyboard
   local id

@@ -9,10 +9,11 @@ for tool in Xvfb openbox xdotool xprop xdpyinfo; do command -v "$tool" >/dev/nul
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
 source "$(dirname "$0")/../support/x-server.sh"
 tmp=$(mktemp -d); game=
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; stop_x_server; rm -rf "$tmp"' EXIT
 start_x_server || skip "no X server could start"
 
-HOME=$tmp XDG_CONFIG_HOME=$tmp/config "$bin" -name snake-probe -nograb -visual TrueColor >"$tmp/log" 2>&1 &
+"$bin" -name snake-probe -nograb -visual TrueColor >"$tmp/log" 2>&1 &
 game=$!
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
 id=$(xdotool search --onlyvisible --name '^Snake$' | head -1)

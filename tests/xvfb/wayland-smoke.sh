@@ -13,12 +13,11 @@ plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_6
 [ -e "$plugins/platforms/libqwayland-generic.so" ] || skip "Qt's Wayland plugin (qt6-wayland) is not installed"
 
 tmp=$(mktemp -d)
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
 source "$(dirname "$0")/../support/processes.sh"
 trap 'end_processes; rm -rf "$tmp"' EXIT
 
 # A runtime folder of its own: the compositor's socket lives there, away from any real session.
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-snake-$$
 unset DISPLAY
 weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
@@ -27,7 +26,7 @@ for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; slee
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$tmp/weston.log"; skip "weston did not start"; }
 
 # The client's side of the protocol, logged: what the compositor answered is there to read.
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client HOME=$tmp XDG_CONFIG_HOME=$tmp/config \
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   "$bin" >"$tmp/game.log" 2>&1 & game=$!; pids+=($game)
 
 failures=0
