@@ -51,32 +51,32 @@ struct File {
   struct stat st {};  // of what the path leads to
 };
 
+std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino); }
+
 // What stands at `path` and what it leads to, from the file system's records alone: every save replaces
 // the file, so a new inode tells a change even within one clock tick. Empty when nothing is there.
-std::string Identity(const QByteArray& native, std::string* id = nullptr, struct stat* target = nullptr) {
+std::string Identity(const QByteArray& native) {
   struct stat link {}, st {};
   if (::lstat(native.constData(), &link) != 0) return {};
-  std::string identity = std::to_string(link.st_dev) + ':' + std::to_string(link.st_ino);
-  if (id) *id = identity;
-  if (::stat(native.constData(), &st) != 0) return identity;
-  if (id) *id = std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
-  if (target) *target = st;
-  return identity + '/' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
-         std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
-         std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
-         std::to_string(st.st_ctim.tv_nsec);
+  if (::stat(native.constData(), &st) != 0) return FileId(link);
+  return FileId(link) + '/' + FileId(st) + ':' + std::to_string(st.st_size) + ':' +
+         std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
+         std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec);
 }
 
 File ReadFile(const QString& path) {
   File file;
   const QByteArray native = QFile::encodeName(path);
-  if (Identity(native, &file.id, &file.st).empty()) return file;
+  struct stat link {};
+  if (::lstat(native.constData(), &link) != 0) return file;
+  file.id = FileId(link);
   if (::stat(native.constData(), &file.st) != 0) {
     if (errno == ENOENT) return file;  // a link to nothing: a save writes through it
     file.state = File::Unreadable;
     file.problem = SystemError(errno);
     return file;
   }
+  file.id = FileId(file.st);
   const struct stat& st = file.st;
   auto damaged = [&](const QString& problem) {
     file.state = File::Damaged;
@@ -199,7 +199,7 @@ QJsonObject SettingsStore::EarlierTable(const QString& folder, const std::string
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0 || AnyKeptCopy(folder + '/' + Q(application) + ".json"))
     return table;
-  const std::string id = std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
+  const std::string id = FileId(st);
   const QString problem = !S_ISREG(st.st_mode)          ? "it is not a plain file"
                           : st.st_size > kMaxBytes       ? "it is larger than 1 MiB"
                                                          : QString();
