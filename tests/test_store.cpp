@@ -867,6 +867,25 @@ TEST_F(StoreOwnedByOthers, RootSavingAPlayersTableLeavesItThePlayers) {
   EXPECT_EQ(Column(Json(path), "HiName")[0], "Root");
 }
 
+// A damaged table the player may read but not write (root's, in the player's folder) could not be
+// replaced, so a save is refused with a word before anything is kept aside, and the file stays.
+TEST_F(StoreOwnedByOthers, ADamagedTableThePlayerCannotWriteIsLeftAsItIs) {
+  if (!asNobody) GTEST_SKIP() << "needs root";
+  const QByteArray damaged = "{\"HiName\": ";
+  Put(path, damaged);
+  Players({});  // the folder is the player's, the file root's, 0644
+  const int status = AsPlayer([&] {
+    std::vector<QString> told;
+    SettingsStore store([&](const QString& m) { told.push_back(m); });
+    store.Write(kApp, "HiName", "1", "Kim");
+    store.Flush();
+    if (told.size() != 1 || !told[0].contains("the damaged file cannot be written")) _exit(6);
+  });
+  ASSERT_TRUE(ExitedWith(status, 0)) << "status " << status;
+  EXPECT_EQ(QDir(folder).entryList({"Snake.json.*"}, QDir::AllEntries | QDir::System), QStringList{"Snake.json.lock"});
+  EXPECT_EQ(Bytes(path), damaged);
+}
+
 // A table the player cannot read is never replaced: High Scores says so once, every save is refused
 // and says so.
 TEST_F(StoreOwnedByOthers, AFileThePlayerCannotReadIsNeverReplaced) {
@@ -888,6 +907,28 @@ TEST_F(StoreOwnedByOthers, AFileThePlayerCannotReadIsNeverReplaced) {
   });
   EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
   EXPECT_EQ(Bytes(path), TableJson());
+}
+
+// A damaged table that cannot take a second name by a hard link (here its file system's limit of links
+// is reached) is kept as a copy, byte for byte, before the new table takes its place.
+TEST_F(Store, ADamagedTableThatCannotBeLinkedIsKeptAsACopy) {
+  const QByteArray damaged = "{\"HiName\": ";
+  Put(path, damaged);
+  const QTemporaryDir links(folder + "/../links-XXXXXX");  // the same file system, outside the store's folder
+  ASSERT_TRUE(links.isValid());
+  int made = 0;
+  while (made < 100000 && link(QFile::encodeName(path).constData(),
+                               QFile::encodeName(links.filePath(QString::number(made))).constData()) == 0)
+    ++made;
+  if (errno != EMLINK) GTEST_SKIP() << "this file system took " << made << " links without a limit";
+  store.Write(kApp, "HiName", "1", "Kim");
+  store.Flush();
+  ASSERT_EQ(told.size(), 1u);
+  const QStringList kept = QDir(folder).entryList({"Snake.json.damaged-*"}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_TRUE(told[0].contains(folder + "/" + kept[0])) << told[0].toStdString();
+  EXPECT_EQ(Bytes(folder + "/" + kept[0]), damaged);
+  EXPECT_EQ(Column(Json(path), "HiName")[0], "Kim");
 }
 
 // `ulimit -f` below the store's size: looking at the table must not end the game, because a read writes
