@@ -197,7 +197,9 @@ const QJsonObject& SettingsStore::Load(const std::string& application) {
   if (now == identity) return table;
   identity = now;
   const File file = ReadFile(path);
-  table = file.state == File::Missing ? EarlierTable(path) : file.document;
+  const QJsonObject read = file.state == File::Missing ? EarlierTable(path) : file.document;
+  table = {};  // the table alone: what else the file holds is read again at a save
+  for (const char* section : kSections) table.insert(section, read.value(section));
   const bool damaged = file.state == File::Damaged;
   if (!damaged && file.state != File::Unreadable) return table;
   const QString kept = KeptName(FilePath(application), file);

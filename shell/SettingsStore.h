@@ -17,10 +17,8 @@ namespace snake {
 
 class SettingsStore {
  public:
-  // How long a save waits for another copy of the game to let go of the store.
-  static constexpr std::chrono::milliseconds kLockWait{4000};
-  // Ten names and scores take a few kB: a larger file is none of the game's, and reading it costs memory.
-  static constexpr qint64 kMaxBytes = 1 << 20;
+  static constexpr std::chrono::milliseconds kLockWait{4000};  // for another copy of the game to let go
+  static constexpr qint64 kMaxBytes = 1 << 20;  // ten names and scores take a few kB: a larger file is none of ours
 
   // `tell` shows the player a plain message; the game passes a message box, tests record the text.
   explicit SettingsStore(std::function<void(const QString&)> tell, std::chrono::milliseconds lockWait = kLockWait);
@@ -34,8 +32,7 @@ class SettingsStore {
   // Saves what Write held; a save that fails is told every time.
   void Flush();
   // Runs `change` with the store locked: its reads see the file as it is now, and what it writes is saved
-  // before the lock is let go. When the lock is not had within the wait, `change` does not run and the
-  // player is told.
+  // before the lock is let go. Without the lock within the wait, `change` does not run and the player is told.
   void Hold(const std::string& application, const std::function<void()>& change);
 
   // $XDG_CONFIG_HOME/<application> where that is an absolute path, else ~/.config/<application>, as
