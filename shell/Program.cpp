@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +142,12 @@ void ReadCommandLine(int& argc, char** argv) {
   }
 }
 
+bool InstallQtTranslations(QTranslator& translator, const QLocale& locale) {
+  return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+         QCoreApplication::installTranslator(&translator);
+}
+
 Program::Program(int& argc, char** argv, bool tuneGraphics) {
   QtPlatform::PrepareEventLoop();
   if (tuneGraphics) QtPlatform::PrepareApplication();
@@ -152,6 +159,7 @@ Program::Program(int& argc, char** argv, bool tuneGraphics) {
   QApplication::setApplicationVersion(AboutWindow::VersionText());
   QApplication::setDesktopFileName(QStringLiteral("snake"));
   QApplication::setWindowIcon(WindowIcon());
+  InstallQtTranslations(qtTexts_, QLocale::system());
   platform_ = std::make_unique<QtPlatform>();
   windows_ = std::make_unique<QtWindows>(globals_, *platform_);
 }

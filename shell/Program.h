@@ -2,6 +2,7 @@
 // application's name and icon, and the windows.
 #pragma once
 #include <QApplication>
+#include <QTranslator>
 #include <memory>
 
 #include "engine/Module1.h"
@@ -13,6 +14,10 @@ namespace snake {
 // Answers --help and --version, and refuses an unknown option or argument, without a display: it exits
 // in each of those cases and returns otherwise, leaving Qt's own options for the GUI application.
 void ReadCommandLine(int& argc, char** argv);
+
+// Qt's own texts (the buttons of its dialogs) in `locale`'s language where Qt's translations are
+// installed; the game's own texts stay as they are. False when there are none for it.
+bool InstallQtTranslations(QTranslator& translator, const QLocale& locale);
 
 class Program {
  public:
@@ -26,6 +31,7 @@ class Program {
  private:
   // Made in this order once the application exists, and undone in the reverse order.
   std::unique_ptr<QApplication> app_;
+  QTranslator qtTexts_;
   Module1 globals_;
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<QtWindows> windows_;

@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QInputDialog>
+#include <QLabel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMoveEvent>
@@ -28,6 +31,7 @@
 #include "scores/HighScores.h"
 #include "engine/Numbers.h"
 #include "shell/AboutWindow.h"
+#include "shell/Program.h"
 #include "options/Options.h"
 #include "options/qt/OptionsWindow.h"
 #include "scores/qt/HighScoresWindow.h"
@@ -539,6 +543,36 @@ TEST_F(WholeGame, AnArrowHeldIntoTheWallLeavesTheTypedNameAlone) {
   }, false));
   SettingsStore stored([](const QString&) {});
   EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Zed");
+}
+
+// Qt's own buttons speak the desktop's language; the game's own words stay as they are, and a language
+// Qt has no translation for leaves Qt's English.
+TEST(NamePrompt, QtsButtonsFollowTheDesktopsLanguage) {
+  struct Case {
+    const char* locale;
+    bool translated;
+    const char* ok;
+    const char* cancel;
+  } cases[] = {{"de_DE", true, "OK", "Abbrechen"}, {"fr_FR", true, "OK", "Annuler"}, {"en_GB", false, "OK", "Cancel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    QTranslator translator;
+    EXPECT_EQ(InstallQtTranslations(translator, QLocale(c.locale)), c.translated);
+    QtPlatform platform;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      const QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text().remove('&'), c.ok);
+      EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'), c.cancel);
+      EXPECT_TRUE(dialog->findChild<QLabel*>()->text().startsWith("Your rank is 1.")) << "the game's own words";
+      EXPECT_EQ(dialog->windowTitle(), "Snake");
+      dialog->reject();
+    });
+    platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
+    QCoreApplication::removeTranslator(&translator);
+  }
 }
 
 // The name prompt gives back what was typed whole, however long (a line edit keeps 32767 characters
