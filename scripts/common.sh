@@ -2,11 +2,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Build tools, Qt 6 Widgets and Qt's translations of its own texts, GoogleTest, Google Benchmark, a font
-# metric-compatible with Arial, the validators of the desktop entry and the AppStream metadata that the
-# install test runs, and what building and checking the Debian package needs (dpkg-shlibdeps, lintian, man).
-packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation desktop-file-utils appstream dpkg-dev lintian man-db)
+# Build tools, Qt 6 Widgets and Qt's translations of its own texts, libcanberra (with its PulseAudio
+# backend) and dconf for the bell where Qt has none, GoogleTest, Google Benchmark, a font metric-compatible
+# with Arial, the validators of the desktop entry and the AppStream metadata that the install test runs,
+# and what building and checking the Debian package needs (dpkg-shlibdeps, lintian, man).
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libcanberra-dev
+          libcanberra-pulse libdconf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
+          desktop-file-utils appstream dpkg-dev lintian man-db)
 
 ensure_packages() {
   local missing=()

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "shell/EventSound.h"
 #include "shell/SettingsStore.h"
 
 namespace snake {
@@ -202,7 +203,13 @@ void QtPlatform::SeedRandom() {
   generator_.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+  // Qt's Wayland platform has no bell; on X11 the X bell stays, which a desktop may show instead of
+  // playing for a player who cannot hear.
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return QApplication::beep();
+  if (!sound_) sound_ = std::make_unique<EventSound>();
+  sound_->Bell();
+}
 
 namespace {
 

@@ -13,6 +13,7 @@ namespace snake {
 
 class SettingsStore;
 class KeysDown;
+class EventSound;
 
 class QtPlatform : public Platform {
  public:
@@ -61,6 +62,7 @@ class QtPlatform : public Platform {
   size_t latenessCount_ = 0;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<KeysDown> keysDown_;
+  std::unique_ptr<EventSound> sound_;  // where the platform has no bell
 };
 
 }  // namespace snake

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The bell on Wayland, which Qt's Wayland platform lacks: under a private headless weston, with a private
+# PulseAudio whose only sink is a null sink, the probe rings the game's bell twice. A playback stream must
+# reach the sound server, and once the connection has gone the probe's threads must be those of a run that
+# played nothing: with GNOME's event sounds turned off (dconf), where nothing may reach the server. Exit
+# status 0 when all held, 1 when not, 77 (skipped) where weston, Qt's Wayland plugin, PulseAudio or dconf
+# is missing or cannot start. Usage: tests/xvfb/wayland-sound.sh BUILD/tests/sound_probe
+set -uo pipefail
+probe=$(readlink -f "${1:?usage: $0 path/to/sound_probe}")
+
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in weston pulseaudio pactl dconf dbus-run-session; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+done
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+[ -e "$plugins/platforms/libqwayland-generic.so" ] || skip "Qt's Wayland plugin (qt6-wayland) is not installed"
+
+tmp=$(mktemp -d)
+source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
+source "$(dirname "$0")/../support/processes.sh"
+trap 'end_processes; rm -rf "$tmp"' EXIT
+
+# The sound server and the compositor keep their sockets in the private runtime folder.
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
+  -L module-native-protocol-unix -L "module-null-sink sink_name=quiet" >"$tmp/pulse.log" 2>&1 & pids+=($!)
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || { tail -5 "$tmp/pulse.log"; skip "PulseAudio did not start"; }
+export WAYLAND_DISPLAY=wayland-snake-$$
+unset DISPLAY
+weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
+  >"$tmp/weston.log" 2>&1 & pids+=($!)
+for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$tmp/weston.log"; skip "weston did not start"; }
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Rings once; how many playback streams the server saw come.
+ring() {
+  pactl subscribe >"$tmp/events" 2>&1 & local watch=$!; pids+=($watch)
+  sleep 0.3
+  # No session bus, as the game goes without one where there is none: Qt's own D-Bus thread stays out
+  # of the count.
+  QT_QPA_PLATFORM=wayland DBUS_SESSION_BUS_ADDRESS=disabled: "$probe" >"$tmp/probe.log" 2>&1 || fail "the probe ended with status $?: $(tail -3 "$tmp/probe.log")"
+  kill "$watch" 2>/dev/null
+  grep -c "'new' on sink-input" "$tmp/events"
+}
+
+threads() { sed -n "s/^threads $1 //p" "$tmp/probe.log"; }
+streams=$(ring)
+if grep -q '^platform wayland' "$tmp/probe.log"; then echo "ok   the probe ran on Wayland"; else fail "not on Wayland: $(head -1 "$tmp/probe.log")"; fi
+if [ "$streams" -ge 1 ]; then echo "ok   the bell reached the sound server ($streams stream)"; else fail "no stream reached the sound server"; fi
+sed -n 's/^\(threads\|the bell\|the next bell\) /     \1 /p' "$tmp/probe.log"
+playing=$(threads 'while playing') after=$(threads after)
+
+# GNOME's switch for event sounds, off: nothing plays. The threads left are Qt's own, to compare with.
+dbus-run-session -- dconf write /org/gnome/desktop/sound/event-sounds false 2>>"$tmp/dconf.log" ||
+  skip "dconf could not write the setting: $(tail -1 "$tmp/dconf.log")"
+streams=$(ring)
+if [ "$streams" -eq 0 ]; then echo "ok   event sounds off: nothing played"; else fail "event sounds off, yet $streams stream played"; fi
+quiet=$(threads after)
+echo "     threads after a run that played nothing $quiet"
+if [[ $playing == *threaded-ml* ]] && [ "$after" = "$quiet" ]; then
+  echo "ok   the sound server's thread went with the connection"
+else
+  fail "the sound's threads: while playing $playing, after $after; a run that played nothing: $quiet"
+fi
+
+exit $((failures > 0))
