@@ -5,6 +5,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QScreen>
+#include <QStyleFactory>
+#include <cmath>
 
 #include "shell/Twips.h"
 
@@ -37,18 +39,51 @@ class CentreWhenFramed : public QObject {
   }
 };
 
-// The desktop's style, with a dotted ring inside a focused button.
+// A dotted ring round `rect`, in black or white, whichever stands out more from `behind`: 4.6:1 at the
+// least.
+void DottedRing(QPainter* painter, const QRect& rect, const QColor& behind) {
+  const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  const double luminance =
+      0.2126 * linear(behind.redF()) + 0.7152 * linear(behind.greenF()) + 0.0722 * linear(behind.blueF());
+  painter->save();
+  painter->setPen(QPen(luminance > 0.179 ? Qt::black : Qt::white, 1, Qt::DotLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(rect);
+  painter->restore();
+}
+
+// The control's style with the focus drawn as the dotted ring instead of the style's own.
 class DottedFocusStyle : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
+
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    QProxyStyle::drawControl(element, option, painter, widget);
-    if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
-    painter->save();
-    painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
-    painter->restore();
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButton || !button || !(option->state & State_HasFocus))
+      return QProxyStyle::drawControl(element, option, painter, widget);
+    QStyleOptionButton plain = *button;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, &plain, painter, widget);
+    DottedRing(painter, option->rect.adjusted(4, 4, -5, -5), option->palette.color(QPalette::Button));
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_Slider || !slider || !(option->state & State_HasFocus))
+      return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    QStyleOptionSlider plain = *slider;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+    DottedRing(painter, option->rect.adjusted(0, 0, -1, -1), option->palette.color(QPalette::Window));
+  }
+
+  // What a style draws round the current row of a list that has the focus.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameFocusRect) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    DottedRing(painter, option->rect.adjusted(0, 0, -1, -1), option->palette.color(QPalette::Base));
   }
 };
 
@@ -67,10 +102,10 @@ void FillBackground(QWidget* widget, int32_t color) {
   widget->setAutoFillBackground(true);
 }
 
-void DrawDottedFocus(QWidget* button) {
-  auto* style = new DottedFocusStyle;
-  style->setParent(button);
-  button->setStyle(style);
+void DrawDottedFocus(QWidget* control, const QString& baseStyle) {
+  auto* style = new DottedFocusStyle(baseStyle.isEmpty() ? nullptr : QStyleFactory::create(baseStyle));
+  style->setParent(control);
+  control->setStyle(style);
 }
 
 int16_t ButtonCode(Qt::MouseButtons buttons) {

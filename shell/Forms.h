@@ -15,9 +15,11 @@ void CentreOnScreen(QWidget* window);
 // (a dark theme's light text) would be unreadable on a fixed one.
 void FillBackground(QWidget* widget, int32_t color);
 
-// Draws the old desktop's dotted focus ring inside a button of the desktop's style: a default button's
-// frame alone looks the same with the focus and without.
-void DrawDottedFocus(QWidget* button);
+// Draws the focus of a button, a slider or a list's current row as the old desktop's dotted ring, in
+// black or white, whichever stands out more from what it is drawn on, from the moment the control has
+// the focus: a style's own ring can be pale on the game's fixed colours, and some wait for the first Tab.
+// The control keeps `baseStyle` (a style name) for the rest, or else the desktop's style.
+void DrawDottedFocus(QWidget* control, const QString& baseStyle = {});
 
 // The mouse handlers' button code: 1 left, 2 right, 4 middle, added together.
 int16_t ButtonCode(Qt::MouseButtons buttons);

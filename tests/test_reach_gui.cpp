@@ -172,8 +172,23 @@ TEST(DarkDesktopPalette, AboutTextKeepsItsBlackOnDarkRed) {
 // ---------------------------------------------------------------------------------------------------
 // Focus shown
 
-// Each focusable control looks different with the focus on it: when the window opens on it, and when
-// Tab brings the focus round to it.
+// How many pixels of a control's look change by 3:1 or more between two pictures of it: what a focus
+// indicator must have to be seen.
+int StrongChanges(const QImage& focused, const QImage& away) {
+  int strong = 0;
+  for (int y = 0; y < std::min(focused.height(), away.height()); ++y)
+    for (int x = 0; x < std::min(focused.width(), away.width()); ++x)
+      if (focused.pixel(x, y) != away.pixel(x, y) &&
+          Contrast(QColor::fromRgb(focused.pixel(x, y)), QColor::fromRgb(away.pixel(x, y))) >= 3.0)
+        ++strong;
+  return strong;
+}
+
+// A dotted one-pixel ring round the smallest control's text has more.
+constexpr int kLeastFocusPixels = 20;
+
+// Each focusable control shows the focus at 3:1 or more against how it looks without: when the window
+// opens on it, and when Tab brings the focus round to it.
 void ExpectFocusShown(QWidget* window, const std::vector<QWidget*>& tabOrder) {
   ASSERT_EQ(QApplication::focusWidget(), tabOrder.front());
   const auto shot = [&] { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); };
@@ -189,21 +204,31 @@ void ExpectFocusShown(QWidget* window, const std::vector<QWidget*>& tabOrder) {
   for (size_t i = 0; i < tabOrder.size(); ++i) {
     QWidget* control = tabOrder[i];
     const QImage away = look(focused[(i + 1) % tabOrder.size()], control);
-    EXPECT_NE(look(focused[i], control), away) << control->objectName().toStdString() << " as the window opens";
+    EXPECT_GE(StrongChanges(look(focused[i], control), away), kLeastFocusPixels)
+        << control->objectName().toStdString() << (i == 0 ? " as the window opens" : " by Tab");
     if (i == 0) {
-      EXPECT_NE(look(focused.back(), control), away) << control->objectName().toStdString() << " by Tab";
+      EXPECT_GE(StrongChanges(look(focused.back(), control), away), kLeastFocusPixels)
+          << control->objectName().toStdString() << " by Tab";
     }
   }
 }
 
-TEST(FocusShown, OnEveryFocusableControlOfOptions) {
+// The desktop's own palette, light, and a dark one.
+class FocusShown : public ::testing::TestWithParam<bool> {
+ protected:
+  std::unique_ptr<DarkDesktop> dark = GetParam() ? std::make_unique<DarkDesktop>() : nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(, FocusShown, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dark" : "Light"; });
+
+TEST_P(FocusShown, OnEveryFocusableControlOfOptions) {
   OptionsOnScreen screen;
   ExpectFocusShown(screen.window.get(), {screen.Control("FoodSlider"), screen.Control("SpeedSlider"),
                                          screen.Control("BackButton"), screen.Control("ChunkSizeFrame"),
                                          screen.Control("FoodSizeFrame")});
 }
 
-TEST(FocusShown, OnEveryFocusableControlOfHighScores) {
+TEST_P(FocusShown, OnEveryFocusableControlOfHighScores) {
   HighScoresWindow window;
   HighScoreArray table{};
   for (int p = 1; p <= 10; ++p) table[p] = {"Quorl", 0, p};
@@ -212,12 +237,12 @@ TEST(FocusShown, OnEveryFocusableControlOfHighScores) {
   ExpectFocusShown(&window, {window.BackButton, window.NamesBox, window.ScoresBox});
 }
 
-TEST(FocusShown, OnAboutsOkButton) {
+TEST_P(FocusShown, OnAboutsOkButton) {
   AboutWindow window;
   ShowActive(&window);
-  const QImage focused = window.grab().toImage();
+  const QImage focused = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
   window.cmdOK->clearFocus();
-  EXPECT_NE(window.grab().toImage(), focused);
+  EXPECT_GE(StrongChanges(focused, window.grab().toImage().convertToFormat(QImage::Format_RGB32)), kLeastFocusPixels);
 }
 
 // ---------------------------------------------------------------------------------------------------

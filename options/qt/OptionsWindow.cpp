@@ -7,7 +7,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include "engine/Numbers.h"
 #include "options/qt/OptionsFrame.h"
@@ -76,10 +75,8 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   backButton_->setPalette(buttonColours);
   // The desktop's style shades a button's colour into a pale gradient; the plain style paints the face
   // in the colour itself.
-  if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
-    plain->setParent(backButton_);
-    backButton_->setStyle(plain);
-  }
+  DrawDottedFocus(backButton_, QStringLiteral("Windows"));
+  for (QWidget* slider : {foodSlider_, speedSlider_}) DrawDottedFocus(slider);
   backButton_->setDefault(true);
   // A plain window has no default button of its own: Enter presses Back wherever the focus is.
   for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {

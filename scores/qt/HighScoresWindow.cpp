@@ -94,6 +94,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setDragEnabled(false);
     list->viewport()->installEventFilter(this);
+    DrawDottedFocus(list);
     FitTenRows(list);
   }
 
