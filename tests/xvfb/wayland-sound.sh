@@ -35,19 +35,21 @@ for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; slee
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Rings once; how many playback streams the server saw come.
+# Rings; the playback streams the server saw come are in $tmp/events.
 ring() {
   pactl subscribe >"$tmp/events" 2>&1 & local watch=$!; pids+=($watch)
   sleep 0.3
   # No session bus, as the game goes without one where there is none: Qt's own D-Bus thread stays out
   # of the count.
-  QT_QPA_PLATFORM=wayland DBUS_SESSION_BUS_ADDRESS=disabled: "$probe" >"$tmp/probe.log" 2>&1 || fail "the probe ended with status $?: $(tail -3 "$tmp/probe.log")"
+  QT_QPA_PLATFORM=wayland DBUS_SESSION_BUS_ADDRESS=disabled: "$probe" >"$tmp/probe.log" 2>&1 ||
+    fail "the probe ended with status $?: $(tail -3 "$tmp/probe.log")"
   kill "$watch" 2>/dev/null
-  grep -c "'new' on sink-input" "$tmp/events"
 }
+streams() { grep -c "'new' on sink-input" "$tmp/events"; }
 
 threads() { sed -n "s/^threads $1 //p" "$tmp/probe.log"; }
-streams=$(ring)
+ring
+streams=$(streams)
 if grep -q '^platform wayland' "$tmp/probe.log"; then echo "ok   the probe ran on Wayland"; else fail "not on Wayland: $(head -1 "$tmp/probe.log")"; fi
 if [ "$streams" -ge 1 ]; then echo "ok   the bell reached the sound server ($streams stream)"; else fail "no stream reached the sound server"; fi
 sed -n 's/^\(threads\|the bell\|the next bell\) /     \1 /p' "$tmp/probe.log"
@@ -56,7 +58,8 @@ playing=$(threads 'while playing') after=$(threads after)
 # GNOME's switch for event sounds, off: nothing plays. The threads left are Qt's own, to compare with.
 dbus-run-session -- dconf write /org/gnome/desktop/sound/event-sounds false 2>>"$tmp/dconf.log" ||
   skip "dconf could not write the setting: $(tail -1 "$tmp/dconf.log")"
-streams=$(ring)
+ring
+streams=$(streams)
 if [ "$streams" -eq 0 ]; then echo "ok   event sounds off: nothing played"; else fail "event sounds off, yet $streams stream played"; fi
 quiet=$(threads after)
 echo "     threads after a run that played nothing $quiet"
