@@ -7,10 +7,8 @@
 set -uo pipefail
 bin=$(readlink -f "${1:?usage: $0 path/to/snake}")
 
-skip() { echo "SKIP: $*"; exit 77; }
-command -v weston >/dev/null 2>&1 || skip "weston is not installed"
-plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-[ -e "$plugins/platforms/libqwayland-generic.so" ] || skip "Qt's Wayland plugin (qt6-wayland) is not installed"
+source "$(dirname "$0")/../support/weston.sh"
+need_wayland
 
 tmp=$(mktemp -d)
 source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
@@ -18,12 +16,7 @@ source "$(dirname "$0")/../support/processes.sh"
 trap 'end_processes; rm -rf "$tmp"' EXIT
 
 # A runtime folder of its own: the compositor's socket lives there, away from any real session.
-export WAYLAND_DISPLAY=wayland-snake-$$
-unset DISPLAY
-weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
-  >"$tmp/weston.log" 2>&1 & pids+=($!)
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$tmp/weston.log"; skip "weston did not start"; }
+start_weston "$tmp"
 
 # The client's side of the protocol, logged: what the compositor answered is there to read.
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \

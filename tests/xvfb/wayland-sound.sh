@@ -8,12 +8,11 @@
 set -uo pipefail
 probe=$(readlink -f "${1:?usage: $0 path/to/sound_probe}")
 
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in weston pulseaudio pactl dconf dbus-run-session; do
+source "$(dirname "$0")/../support/weston.sh"
+need_wayland
+for tool in pulseaudio pactl dconf dbus-run-session; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
-plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-[ -e "$plugins/platforms/libqwayland-generic.so" ] || skip "Qt's Wayland plugin (qt6-wayland) is not installed"
 
 tmp=$(mktemp -d)
 source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
@@ -25,12 +24,7 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
   -L module-native-protocol-unix -L "module-null-sink sink_name=quiet" >"$tmp/pulse.log" 2>&1 & pids+=($!)
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { tail -5 "$tmp/pulse.log"; skip "PulseAudio did not start"; }
-export WAYLAND_DISPLAY=wayland-snake-$$
-unset DISPLAY
-weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
-  >"$tmp/weston.log" 2>&1 & pids+=($!)
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$tmp/weston.log"; skip "weston did not start"; }
+start_weston "$tmp"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
