@@ -49,7 +49,9 @@ AboutWindow::AboutWindow(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   FillBackground(this, Rgb(192, 0, 0));
+  FitToScreen(this, 5730, 3780);
   setFixedSize(PixelsX(this, 5730), PixelsY(this, 3780));
+  UseOldDesktopFace(this);
   setCursor(PointerA());
 
   // Created first: first in the tab order, so it has the focus when the window opens.
@@ -64,7 +66,9 @@ AboutWindow::AboutWindow(QWidget* parent)
   picIcon->setObjectName(QStringLiteral("picIcon"));
   picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   picIcon->setLineWidth(2);
-  picIcon->setPixmap(WindowIconPicture(devicePixelRatioF()));
+  QPixmap icon = WindowIconPicture(devicePixelRatioF());
+  icon.setDevicePixelRatio(icon.devicePixelRatio() / WindowScale(this));  // smaller with a scaled window
+  picIcon->setPixmap(icon);
   picIcon->setCursor(PointerB());
   picIcon->move(PixelsX(this, 240), PixelsY(this, 240));
   picIcon->adjustSize();  // fits its picture, as a picture box does

@@ -1,5 +1,6 @@
 #include "shell/Forms.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -88,6 +89,29 @@ class DottedFocusStyle : public QProxyStyle {
 };
 
 }  // namespace
+
+void FitToScreen(QWidget* window, double width, double height, int extraHeight) {
+  window->setProperty(kWindowScale, QVariant());
+  const QRect room = window->screen() ? window->screen()->availableGeometry() : QRect();
+  // A title bar and borders, whose size only the window manager knows before the window is framed, and
+  // as much again: a window manager may place a window a title bar lower than asked where the desktop is
+  // scaled (openbox at 1.25 and 1.5).
+  constexpr int frameHeight = 64, frameWidth = 8;
+  double scale = 1;
+  if (!room.isEmpty()) {
+    scale = std::min({1.0, (room.width() - frameWidth) / (width / TwipsPerPixelX(window)),
+                      (room.height() - frameHeight - extraHeight) / (height / TwipsPerPixelY(window))});
+    window->setProperty(kWindowScale, std::max(scale, 0.25));
+  }
+}
+
+void UseOldDesktopFace(QWidget* window) {
+  QFont face = QApplication::font();
+  face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans")});
+  face.setPointSizeF(8 * WindowScale(window));
+  window->setFont(face);
+}
 
 void CentreOnScreen(QWidget* window) {
   window->move(CentredFrameCorner(window));  // until it is on screen: the frame's corner

@@ -6,6 +6,16 @@
 
 namespace snake {
 
+// Sets the scale of a window of `width` x `height` twips (its client area; `extraHeight` pixels more, a
+// menu bar's) for its screen: 1 where it fits the available area with a title bar at the logical DPI,
+// else the largest that fits. Every twip of the window follows the scale, its layout and pictures alike.
+// Call it first in the window's making.
+void FitToScreen(QWidget* window, double width, double height, int extraHeight = 0);
+
+// Gives a fixed window's text the old desktop's face at 8 points, scaled with the window: the desktop's
+// text size would cut or overlap a layout drawn in twips.
+void UseOldDesktopFace(QWidget* window);
+
 // Centres the window's outer frame, title bar included, on its screen's available area. The window
 // manager reports the frame only once the window is on screen, so it is centred again then, once.
 void CentreOnScreen(QWidget* window);

@@ -25,14 +25,6 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   field_->setAccessibleDescription(ScoreLabel->text());
   setCentralWidget(field_);
 
-  ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(9.75);
-  ScoreLabel->setFont(font);
-  ScoreLabel->setAttribute(Qt::WA_TranslucentBackground);
-  ScoreLabel->adjustSize();
-  ScoreLabel->move(0, PixelsY(this, 8160));
-
   QMenu* GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
   QAction* OptrionsMenu = GameMenu->addAction(QStringLiteral("&Options..."));
   OptrionsMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -56,6 +48,20 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
 
   // Client area 10530 x 8445 twips below the menu bar, centred on the screen.
+  FitToScreen(this, 10530, 8445, menuBar()->sizeHint().height());
+  if (WindowScale(this) < 1) {
+    QFont menus = menuBar()->font();
+    menus.setPointSizeF(menus.pointSizeF() * WindowScale(this));
+    menuBar()->setFont(menus);
+  }
+  ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(9.75 * WindowScale(this));
+  ScoreLabel->setFont(font);
+  ScoreLabel->setAttribute(Qt::WA_TranslucentBackground);
+  ScoreLabel->adjustSize();
+  ScoreLabel->move(0, PixelsY(this, 8160));
+
   const QSize client(PixelsX(this, 10530), PixelsY(this, 8445));
   resize(client.width(), client.height() + menuBar()->sizeHint().height());
   CentreOnScreen(this);

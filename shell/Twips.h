@@ -1,14 +1,24 @@
-// Twips (1/1440 inch) to pixels and back, at a widget's logical DPI.
+// Twips (1/1440 inch) to pixels and back, at a widget's logical DPI and its window's scale.
 #pragma once
 #include <QRect>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 namespace snake {
 
-inline double TwipsPerPixelX(const QWidget* w) { return 1440.0 / w->logicalDpiX(); }
-inline double TwipsPerPixelY(const QWidget* w) { return 1440.0 / w->logicalDpiY(); }
+// The property where FitToScreen keeps a window's scale: 1 where the window fits its screen at the
+// logical DPI, less where it is drawn smaller to fit.
+inline constexpr char kWindowScale[] = "snakeWindowScale";
+
+inline double WindowScale(const QWidget* w) {
+  const QVariant scale = w->window()->property(kWindowScale);
+  return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+inline double TwipsPerPixelX(const QWidget* w) { return 1440.0 / (w->logicalDpiX() * WindowScale(w)); }
+inline double TwipsPerPixelY(const QWidget* w) { return 1440.0 / (w->logicalDpiY() * WindowScale(w)); }
 
 inline int PixelsX(const QWidget* w, double twips) { return int(std::lround(twips / TwipsPerPixelX(w))); }
 inline int PixelsY(const QWidget* w, double twips) { return int(std::lround(twips / TwipsPerPixelY(w))); }

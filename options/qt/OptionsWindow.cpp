@@ -28,13 +28,10 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   setWindowTitle(QStringLiteral("Options"));
   setWindowIcon(WindowIcon());
   FillBackground(this, kOptionsBackColor);
+  FitToScreen(this, 7935, 7245);
   setFixedSize(PixelsX(this, 7935), PixelsY(this, 7245));
   // The layout was drawn for a small 8-point face: "Amount of food" must fit its narrow frame.
-  QFont face = font();
-  face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  face.setPointSize(8);
-  setFont(face);
+  UseOldDesktopFace(this);
 
   auto frame = [this](const char* name, const QString& caption, double left, double top, double width,
                       double height) {

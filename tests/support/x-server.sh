@@ -1,14 +1,14 @@
 # Sourced (bash) by the tests that play on a private X server and by the measuring scripts.
-# start_x_server starts Xvfb (1280x1024) with openbox on the first display number that is free when it
+# start_x_server [WIDTHxHEIGHT] starts Xvfb (1280x1024 unless given) with openbox on the first display number that is free when it
 # runs, within SNAKE_X_DISPLAYS ("FIRST-LAST", 100-199 unless set), and exports DISPLAY and X_SERVER_PID;
 # it returns 1 when none could start. stop_x_server stops what it started.
 x_started=()
 start_x_server() {
-  local range=${SNAKE_X_DISPLAYS:-100-199} n
+  local size=${1:-1280x1024} range=${SNAKE_X_DISPLAYS:-100-199} n
   local first=${range%-*} last=${range#*-}
   for ((n = first; n <= last; n++)); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     local pid=$! tries
     for ((tries = 0; tries < 50; tries++)); do
       xdpyinfo -display ":$n" >/dev/null 2>&1 && break

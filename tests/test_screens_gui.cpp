@@ -1,0 +1,126 @@
+// Every window on the screen the test program runs on: its size and DPI come from the offscreen
+// platform's configuration (tests/CMakeLists.txt runs this program on small and large screens at 96 to
+// 192 DPI). Each window lies inside the available area, and no text of it is cut or overlapped with a
+// desktop font of 8 to 18 points.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "options/qt/OptionsFrame.h"
+#include "scores/qt/HighScoresWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/GameWindow.h"
+#include "shell/Twips.h"
+#include "tests/OptionsOnScreen.h"
+
+namespace snake::testing {
+namespace {
+
+std::string Name(const QWidget* w) { return w->objectName().toStdString(); }
+
+// No text of `window` is wider or taller than the control that shows it.
+void ExpectNoTextCut(QWidget* window) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    if (label->wordWrap()) {
+      EXPECT_LE(label->heightForWidth(label->width()), label->height()) << Name(window) << ' ' << Name(label);
+    } else {
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << Name(window) << ' ' << Name(label);
+      EXPECT_LE(metrics.height(), room.height()) << Name(window) << ' ' << Name(label);
+    }
+  }
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    const QFontMetrics metrics(button->font());
+    // A style's button margin, about half a character each side.
+    EXPECT_LE(metrics.horizontalAdvance(button->text().remove('&')) + metrics.averageCharWidth(), button->width())
+        << Name(window) << ' ' << Name(button);
+    EXPECT_LE(metrics.height(), button->height()) << Name(window) << ' ' << Name(button);
+  }
+  for (const OptionsFrame* frame : window->findChildren<OptionsFrame*>()) {
+    const QFontMetrics metrics(frame->font());
+    // The caption sits in the top border from 7 pixels in, with 2 pixels each side of its text.
+    EXPECT_LE(7 + metrics.horizontalAdvance(frame->caption()) + 4, frame->width() - 2) << Name(frame);
+  }
+  for (const QListWidget* list : window->findChildren<QListWidget*>())
+    EXPECT_LE(list->sizeHintForRow(0) * list->count(), list->viewport()->height()) << Name(list);
+}
+
+// The windows of the program, each made anew and shown.
+struct Opened {
+  std::string what;
+  std::function<QWidget*()> open;
+};
+
+class EveryScreen : public ::testing::TestWithParam<int> {
+ protected:
+  QFont before = QApplication::font();
+  void SetUp() override {
+    QFont desktop = before;
+    desktop.setPointSize(GetParam());
+    QApplication::setFont(desktop);
+  }
+  void TearDown() override { QApplication::setFont(before); }
+};
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, ::testing::Values(8, 14, 18),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
+
+TEST_P(EveryScreen, EveryWindowFitsAndNoTextIsCut) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  SCOPED_TRACE(std::to_string(room.width()) + "x" + std::to_string(room.height()) + " at " +
+               std::to_string(QGuiApplication::primaryScreen()->logicalDotsPerInch()) + " DPI");
+  ScriptedWindows scripted;
+  std::unique_ptr<GameWindow> game;
+  std::unique_ptr<OptionsOnScreen> options;
+  std::unique_ptr<HighScoresWindow> scores;
+  std::unique_ptr<AboutWindow> about;
+  const Opened windows[] = {
+      {"main", [&] { return (game = std::make_unique<GameWindow>(scripted.globals, scripted.platform, scripted)).get(); }},
+      {"Options", [&] { return (options = std::make_unique<OptionsOnScreen>())->window.get(); }},
+      {"High Scores", [&] {
+         scores = std::make_unique<HighScoresWindow>();
+         HighScoreArray table{};
+         for (int p = 1; p <= 10; ++p) table[p] = {"Quorl Brackle", 99999 - p, p};
+         scores->Fill(table);
+         return scores.get();
+       }},
+      {"About", [&] { return (about = std::make_unique<AboutWindow>()).get(); }},
+  };
+  for (const Opened& opened : windows) {
+    SCOPED_TRACE(opened.what);
+    QWidget* window = opened.open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << "at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    ExpectNoTextCut(window);
+  }
+}
+
+// Where a window fits at the logical DPI, it has exactly its size in twips there: nothing is scaled.
+TEST(OldDpi, AWindowThatFitsKeepsItsSizeInTwips) {
+  if (QGuiApplication::primaryScreen()->logicalDotsPerInch() != 96)
+    GTEST_SKIP() << "runs on a screen of 96 DPI";
+  AboutWindow about;
+  HighScoresWindow scores;
+  OptionsOnScreen options;
+  ScriptedWindows scripted;
+  GameWindow game(scripted.globals, scripted.platform, scripted);
+  for (const QWidget* window : std::initializer_list<const QWidget*>{&about, &scores, options.window.get(), &game})
+    EXPECT_EQ(WindowScale(window), 1.0) << Name(window);
+  EXPECT_EQ(about.size(), QSize(5730 / 15, 3780 / 15));
+  EXPECT_EQ(scores.size(), QSize(4680 / 15, 3195 / 15));
+  EXPECT_EQ(options.window->size(), QSize(7935 / 15, 7245 / 15));
+}
+
+}  // namespace
+}  // namespace snake::testing
