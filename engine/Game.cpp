@@ -244,6 +244,7 @@ void Game::GameLoop() {
   auto endOfGame = [this] {
     DoScores(*this);
     GameOver = true;
+    view_.GameEnded();
   };
   for (;;) {
     double t0 = platform_.ClockSeconds();

@@ -32,6 +32,9 @@ class GameView {
   virtual float ScoreLabelTop() const = 0;
   virtual void SetScoreLabelTop(float top) = 0;
   virtual float ScoreLabelHeight() const = 0;
+  // A game has ended and its score line is final, the high scores done: for a screen reader, which
+  // otherwise hears nothing of an end whose score does not enter the ten best.
+  virtual void GameEnded() = 0;
 };
 
 // The snake's and the food's colours, on the field and on the Options window's samples.

@@ -1,5 +1,6 @@
 #include "shell/GameWindow.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -10,6 +11,16 @@
 #include "shell/Twips.h"
 
 namespace snake {
+namespace {
+
+// The end-of-game notice is a notification to assistive technology, not a plain widget's "filler".
+QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String("EndOfGameNotice"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  return nullptr;
+}
+
+}  // namespace
 
 GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
     : field_(new ShapeView(this)),
@@ -62,10 +73,26 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   ScoreLabel->adjustSize();
   ScoreLabel->move(0, PixelsY(this, 8160));
 
+  static const bool noticeFactory = (QAccessible::installFactory(&NoticeAccessible), true);
+  (void)noticeFactory;
+  endNotice_ = new QWidget;  // named before assistive technology first looks at it
+  endNotice_->setObjectName(QStringLiteral("EndOfGameNotice"));
+  endNotice_->setParent(field_);
+  endNotice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  endNotice_->resize(1, 1);
+  endNotice_->hide();
+
   const QSize client(PixelsX(this, 10530), PixelsY(this, 8445));
   resize(client.width(), client.height() + menuBar()->sizeHint().height());
   CentreOnScreen(this);
   game_.Form_Load();
+}
+
+void GameWindow::GameEnded() {
+  // Shown anew, a notification is spoken at once by a screen reader, wherever the focus is.
+  endNotice_->setAccessibleName(QStringLiteral("Game over. ") + ScoreLabel->text());
+  endNotice_->hide();
+  endNotice_->show();
 }
 
 float GameWindow::Width() const { return ToSingle(frameGeometry().width() * TwipsPerPixelX(this)); }

@@ -31,6 +31,7 @@ class GameWindow : public QMainWindow, public GameView {
   float ScoreLabelTop() const override;
   void SetScoreLabelTop(float top) override;
   float ScoreLabelHeight() const override;
+  void GameEnded() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +47,7 @@ class GameWindow : public QMainWindow, public GameView {
   QLabel* ScoreLabel;
   Game game_;  // after the play field: its shapes are drawn there
   QSize outerSizeSeen_;
+  QWidget* endNotice_;  // shown at the end of each game, for a screen reader
 };
 
 }  // namespace snake

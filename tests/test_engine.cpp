@@ -523,6 +523,28 @@ TEST_F(Engine, SecondKeyInATickNestsALoopAndSteersOnlyWhenItReturns) {
   EXPECT_EQ(w.platform.writes, 20) << "one game, one save";
 }
 
+// Every end of a game is told to the view once, after the high scores are done, with the final score
+// line, whether the score entered the ten best (a prompt) or not (nothing else is shown).
+TEST_F(Engine, EveryEndOfAGameIsToldOnceAfterTheHighScores) {
+  for (const bool best : {true, false}) {
+    SCOPED_TRACE(best ? "among the ten best" : "below the ten best");
+    for (int p = 1; p <= 10; ++p)
+      w.platform.store[{"Snake", "HiNumber", std::to_string(p)}] = best ? "0" : "1000000";
+    w.platform.prompts.clear();
+    w.gameView.ended.clear();
+    size_t promptsWhenTold = 99;
+    w.gameView.whenEnded = [&] { promptsWhenTold = w.platform.prompts.size(); };
+    game.GameOver = false;
+    Snake({{1470, 735}}, 0);
+    Steer(0, -735);
+    game.GameLoop();  // into the top wall
+    ASSERT_TRUE(game.GameOver);
+    EXPECT_EQ(w.gameView.ended, std::vector<std::string>{w.gameView.caption});
+    EXPECT_EQ(w.gameView.caption.rfind("Score: ", 0), 0u) << w.gameView.caption;
+    EXPECT_EQ(promptsWhenTold, best ? 1u : 0u) << "told after the prompt, not before";
+  }
+}
+
 TEST_F(Engine, KeyAfterTheEndStartsANewGameThatStandsStill) {
   Snake({{1470, 735}}, 0);
   Steer(0, -735);

@@ -41,6 +41,12 @@ struct FakeGameView : GameView {
   float ScoreLabelTop() const override { return labelTop; }
   void SetScoreLabelTop(float top) override { labelTop = top; }
   float ScoreLabelHeight() const override { return labelHeight; }
+  std::vector<std::string> ended;  // the score line at each end of a game
+  std::function<void()> whenEnded;
+  void GameEnded() override {
+    ended.push_back(caption);
+    if (whenEnded) whenEnded();
+  }
 };
 
 struct FakeOptionsView : OptionsView {

@@ -2,9 +2,10 @@
 # What a screen reader finds, on a private X server with a window manager and a private D-Bus session
 # carrying the AT-SPI bus: every window named as a window or dialog, every focusable control named with
 # its value, range and step, the two size editors reached by Tab and changed by keys, each High Scores
-# row read whole, the play field described by the score line (tests/xvfb/atspi_check.py). Exit status 0
-# when every check passed, 1 when one failed, 77 (skipped) where the X server or the bus cannot start.
-# Everything started here is ended on the way out, the bus daemons included.
+# row read whole, the play field described by the score line, the end of a game a notification with its
+# score (tests/xvfb/atspi_check.py). Exit status 0 when every check passed, 1 when one failed, 77
+# (skipped) where the X server or the bus cannot start. Everything started here is ended on the way out,
+# the bus daemons included.
 # Usage: tests/xvfb/atspi.sh BUILD/shell/snake
 set -uo pipefail
 bin=$(readlink -f "${1:?usage: $0 path/to/snake}")

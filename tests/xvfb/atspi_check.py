@@ -6,6 +6,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -85,9 +86,13 @@ def every_focusable_named(window, caption):
     check(not unnamed, f"{caption}: every focusable control has a name (unnamed: {unnamed})")
 
 
+def window_now(app, role, name):
+    return next((w for w in app if w is not None and w.getRoleName() == role and w.name == name
+                 and showing(w)), None)
+
+
 def top_window(app, role, name):
-    return wait_for(lambda: next((w for w in app if w is not None and w.getRoleName() == role
-                                  and w.name == name and showing(w)), None))
+    return wait_for(lambda: window_now(app, role, name))
 
 
 def main():
@@ -172,6 +177,30 @@ def main():
         check(ok is not None and ok.getRoleName() == "push button" and ok.name == "OK",
               "About opens with the focus on the OK button")
         key("Escape")
+
+    # The end of a game: a notification shows, which a screen reader speaks wherever the focus is, with
+    # the score; after the name prompt when the score enters the ten best.
+    heard = []
+
+    def on_showing(event):
+        if event.detail1 and event.source is not None and event.source.getRoleName() == "notification":
+            heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    context = GLib.MainContext.default()
+    key("Up", "Up")
+    prompted = False
+    end = time.time() + 60
+    while time.time() < end and not heard:
+        while context.pending():
+            context.iteration(False)
+        if not prompted and window_now(app, "dialog", "Snake") is not None:
+            prompted = True
+            key("Return")
+        time.sleep(0.1)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    check(len(heard) == 1 and heard[0].startswith("Game over. Score: "),
+          f"the end of the game is a notification with its score ({heard})")
 
     print(f"{len(failures)} of the checks failed" if failures else "every check passed")
     return 1 if failures else 0
