@@ -27,7 +27,10 @@ bool EventSound::Bell() {
     if (off) return false;
   }
   if (!context_) {
-    if (ca_context_create(&context_) != CA_SUCCESS) return context_ = nullptr, false;
+    if (ca_context_create(&context_) != CA_SUCCESS) {
+      context_ = nullptr;
+      return false;
+    }
     ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Snake", CA_PROP_APPLICATION_ID, "snake",
                             CA_PROP_APPLICATION_ICON_NAME, "snake", nullptr);
   }

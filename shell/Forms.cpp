@@ -97,12 +97,10 @@ void FitToScreen(QWidget* window, double width, double height, int extraHeight) 
   // as much again: a window manager may place a window a title bar lower than asked where the desktop is
   // scaled (openbox at 1.25 and 1.5).
   constexpr int frameHeight = 64, frameWidth = 8;
-  double scale = 1;
-  if (!room.isEmpty()) {
-    scale = std::min({1.0, (room.width() - frameWidth) / (width / TwipsPerPixelX(window)),
-                      (room.height() - frameHeight - extraHeight) / (height / TwipsPerPixelY(window))});
-    window->setProperty(kWindowScale, std::max(scale, 0.25));
-  }
+  if (room.isEmpty()) return;
+  const double scale = std::min({1.0, (room.width() - frameWidth) / (width / TwipsPerPixelX(window)),
+                                 (room.height() - frameHeight - extraHeight) / (height / TwipsPerPixelY(window))});
+  window->setProperty(kWindowScale, std::max(scale, 0.25));
 }
 
 void UseOldDesktopFace(QWidget* window) {

@@ -83,7 +83,10 @@ TEST_P(EveryScreen, EveryWindowFitsAndNoTextIsCut) {
   std::unique_ptr<HighScoresWindow> scores;
   std::unique_ptr<AboutWindow> about;
   const Opened windows[] = {
-      {"main", [&] { return (game = std::make_unique<GameWindow>(scripted.globals, scripted.platform, scripted)).get(); }},
+      {"main", [&] {
+         game = std::make_unique<GameWindow>(scripted.globals, scripted.platform, scripted);
+         return game.get();
+       }},
       {"Options", [&] { return (options = std::make_unique<OptionsOnScreen>())->window.get(); }},
       {"High Scores", [&] {
          scores = std::make_unique<HighScoresWindow>();
