@@ -15,13 +15,12 @@ class EventSound {
   EventSound(const EventSound&) = delete;
   EventSound& operator=(const EventSound&) = delete;
 
-  // Plays the bell unless the desktop has event sounds turned off. False when nothing was played.
-  bool Bell();
-  // Whether the connection to the sound server is open: from the first bell until a few seconds after
-  // the last, so that a game's run of bells connects once and an idle game holds no thread of it.
-  bool Connected() const { return context_ != nullptr; }
+  // Plays the bell unless the desktop has event sounds turned off.
+  void Bell();
 
  private:
+  // The connection to the sound server stays from a bell until a few seconds after the last, so that a
+  // game's run of bells connects once and an idle game holds no thread of it.
   void Disconnect();
 
   ca_context* context_ = nullptr;
