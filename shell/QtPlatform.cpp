@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "shell/EventSound.h"
+#include "shell/NameFieldAccessible.h"
 #include "shell/SettingsStore.h"
 
 namespace snake {
@@ -255,6 +256,7 @@ class KeysPressedFromNowOn : public QObject {
 std::string QtPlatform::PromptForText(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) {
   const KeysPressedFromNowOn freshKeys(keysDown_->Keys());
+  InstallNameFieldAccessible();
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));

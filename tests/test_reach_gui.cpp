@@ -300,48 +300,55 @@ TEST(Accessibility, EachWindowIsAWindowOrDialogWithItsCaptionAndNamedControls) {
 struct ValueSeen {
   const char* control;
   QString name;
-  QAccessible::Role role;
-  int value, least, most, step;
+  double value, least, most, step;
+  QString valueText;
 };
 
-TEST(Accessibility, SlidersAndSizeEditorsAreNamedAfterTheirFramesWithValueRangeAndStep) {
+// The sizes are twips inside; a screen reader hears them in the window's pixels (15 twips each here),
+// with the unit.
+TEST(Accessibility, SlidersAndSizeEditorsAreNamedWithValueRangeAndStepInTheUnitsAPlayerSees) {
   OptionsOnScreen screen;
   const ValueSeen cases[] = {
-      {"ChunkSizeFrame", "Chunk Size", QAccessible::Slider, 735, 1, 1999, 15},
-      {"FoodSizeFrame", "Food Size", QAccessible::Slider, 255, 6, 1999, 15},
-      {"SpeedSlider", "Speed", QAccessible::Slider, 26, 1, 200, 1},
-      {"FoodSlider", "Amount of food", QAccessible::Slider, 1, 1, 20, 1},
+      {"ChunkSizeFrame", "Chunk Size in pixels", 49, 1 / 15.0, 1999 / 15.0, 1, "49 pixels"},
+      {"FoodSizeFrame", "Food Size in pixels", 17, 6 / 15.0, 1999 / 15.0, 1, "17 pixels"},
+      {"SpeedSlider", "Speed", 26, 1, 200, 1, "26"},
+      {"FoodSlider", "Amount of food", 1, 1, 20, 1, "1"},
   };
   for (const ValueSeen& c : cases) {
     SCOPED_TRACE(c.control);
     QAccessibleInterface* control = Accessible(screen.Control(c.control));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->text(QAccessible::Name), c.name);
-    EXPECT_EQ(control->role(), c.role);
+    EXPECT_EQ(control->role(), QAccessible::Slider);
     EXPECT_TRUE(control->state().focusable);
+    EXPECT_EQ(control->text(QAccessible::Value), c.valueText);
     QAccessibleValueInterface* value = control->valueInterface();
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->currentValue().toInt(), c.value);
-    EXPECT_EQ(value->minimumValue().toInt(), c.least);
-    EXPECT_EQ(value->maximumValue().toInt(), c.most);
-    EXPECT_EQ(value->minimumStepSize().toInt(), c.step);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.value);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), c.least);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), c.most);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), c.step);
   }
 }
 
 TEST(Accessibility, ASizeSetThroughItsValueIsADragOfThatSize) {
   OptionsOnScreen screen;
   Options& o = screen.logic();
-  QAccessibleValueInterface* chunk = Accessible(screen.Control("ChunkSizeFrame"))->valueInterface();
+  QAccessibleInterface* chunkFrame = Accessible(screen.Control("ChunkSizeFrame"));
+  QAccessibleValueInterface* chunk = chunkFrame->valueInterface();
   QAccessibleValueInterface* food = Accessible(screen.Control("FoodSizeFrame"))->valueInterface();
   ASSERT_TRUE(chunk && food);
-  chunk->setCurrentValue(300);
+  chunk->setCurrentValue(20);  // pixels
   EXPECT_EQ(o.Snake[0].Width(), 300);
   EXPECT_EQ(o.Snake[1].Left(), 1537.5f);  // the preview starts again, (3375 - 300) / 2
   EXPECT_EQ(screen.globals.TickDelay, 57692);  // 300 x 5000 / 26
-  EXPECT_EQ(chunk->currentValue().toInt(), 300);
+  EXPECT_DOUBLE_EQ(chunk->currentValue().toDouble(), 20);
+  chunk->setCurrentValue(20.5);  // 307.5 twips, to the nearest whole twip
+  EXPECT_EQ(o.Snake[0].Width(), 308);
+  EXPECT_EQ(chunkFrame->text(QAccessible::Value), "20.5 pixels");
   food->setCurrentValue(5000);  // past the most: the most
   EXPECT_EQ(o.Food.Width(), 1999);
-  EXPECT_EQ(food->currentValue().toInt(), 1999);
+  EXPECT_DOUBLE_EQ(food->currentValue().toDouble(), 1999 / 15.0);
 }
 
 TEST(Accessibility, EachHighScoresRowIsReadWithItsRankNameAndScore) {

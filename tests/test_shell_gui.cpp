@@ -2,6 +2,7 @@
 // ending the program, and one whole game from the first key to the stored high score.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QApplication>
@@ -592,6 +593,46 @@ TEST(NamePrompt, TakesANameOfAnyLength) {
     const std::string answer = platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
     EXPECT_EQ(answer, accept ? name.toStdString() : std::string());
   }
+}
+
+// What a screen reader reads of the prompt: the selected default whole. Orca joins the attribute runs
+// of the text into the line it reads, so every run must reach the end of the text.
+TEST(NamePrompt, AScreenReaderReadsTheSelectedDefaultWhole) {
+  QtPlatform platform;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog->findChild<QLineEdit*>());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_EQ(field->text(QAccessible::Name), dialog->findChild<QLabel*>()->text());
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), 5);
+    EXPECT_EQ(text->text(0, 5), "Quorl");
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 5));
+    for (int offset = 0; offset < 5; ++offset) {
+      text->attributes(offset, &start, &end);
+      EXPECT_TRUE(start <= offset && end == 5) << "the run at " << offset << " is " << start << "-" << end;
+    }
+    int previousRight = -(1 << 20);
+    for (int offset = 0; offset < 5; ++offset) {
+      const QRect box = text->characterRect(offset);
+      EXPECT_TRUE(!box.isEmpty() && box.left() >= previousRight - 1) << "letter " << offset << " in its place";
+      EXPECT_EQ(text->offsetAtPoint(box.center()), offset) << "the point in the middle of letter " << offset;
+      previousRight = box.right();
+    }
+    QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->replaceText(1, 5, "uill");
+    EXPECT_EQ(dialog->textValue(), "Quill");
+    dialog->reject();
+  });
+  platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "options/qt/OptionsFrame.h"
 
 #include <QAccessible>
-#include <algorithm>
 #include <QAccessibleWidget>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,8 +21,9 @@ namespace snake {
 namespace {
 
 // A frame as assistive technology sees it: a group named after its caption, and an editor frame a slider
-// with the size as its value. Setting the value drags the size there. It asks the frame afresh each
-// time: Qt keeps one interface per widget, made perhaps before the frame became an editor.
+// with the size in the window's pixels as its value, the unit in its name for a screen reader to say.
+// Setting the value drags the size there. It asks the frame afresh each time: Qt keeps one interface
+// per widget, made perhaps before the frame became an editor.
 class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit FrameAccessible(OptionsFrame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
@@ -31,17 +34,28 @@ class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     return QAccessibleWidget::interface_cast(type);
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value && Editing()) return QString::number(Editing()->size());
+    if (!Editing()) return QAccessibleWidget::text(t);
+    if (t == QAccessible::Name) return Frame()->caption() + QStringLiteral(" in pixels");
+    if (t == QAccessible::Value) return PixelText(Frame()->SizeInPixels());
     return QAccessibleWidget::text(t);
   }
 
-  QVariant currentValue() const override { return Editing() ? QVariant(Editing()->size()) : QVariant(); }
-  void setCurrentValue(const QVariant& value) override { Frame()->DragSizeTo(value.toInt()); }
-  QVariant maximumValue() const override { return Editing() ? QVariant(Editing()->most) : QVariant(); }
-  QVariant minimumValue() const override { return Editing() ? QVariant(Editing()->least) : QVariant(); }
-  QVariant minimumStepSize() const override { return Editing() ? QVariant(Editing()->step) : QVariant(); }
+  QVariant currentValue() const override { return Editing() ? QVariant(Frame()->SizeInPixels()) : QVariant(); }
+  void setCurrentValue(const QVariant& value) override {
+    Frame()->DragSizeTo(int32_t(std::lround(value.toDouble() * TwipsPerPixelX(Frame()))));
+  }
+  QVariant maximumValue() const override { return Pixels(&OptionsFrame::SizeEditing::most); }
+  QVariant minimumValue() const override { return Pixels(&OptionsFrame::SizeEditing::least); }
+  QVariant minimumStepSize() const override { return Pixels(&OptionsFrame::SizeEditing::step); }
+
+  static QString PixelText(double pixels) {
+    return QLocale().toString(pixels, 'f', pixels == std::round(pixels) ? 0 : 1) + QStringLiteral(" pixels");
+  }
 
  private:
+  QVariant Pixels(int32_t OptionsFrame::SizeEditing::*twips) const {
+    return Editing() ? QVariant(Editing()->*twips / TwipsPerPixelX(Frame())) : QVariant();
+  }
   OptionsFrame* Frame() const { return static_cast<OptionsFrame*>(widget()); }
   const OptionsFrame::SizeEditing* Editing() const { return Frame()->sizeEditing(); }
 };
@@ -83,11 +97,12 @@ void OptionsFrame::Changing(const std::function<void()>& change) {
   const int32_t before = editing_ ? editing_->size() : 0;
   change();
   if (!editing_ || !QAccessible::isActive()) return;
-  const int32_t after = editing_->size();
-  if (after == before) return;
-  QAccessibleValueChangeEvent event(this, after);
+  if (editing_->size() == before) return;
+  QAccessibleValueChangeEvent event(this, SizeInPixels());
   QAccessible::updateAccessibility(&event);
 }
+
+double OptionsFrame::SizeInPixels() const { return editing_ ? editing_->size() / TwipsPerPixelX(this) : 0; }
 
 void OptionsFrame::paintEvent(QPaintEvent* event) {
   {

@@ -35,6 +35,8 @@ class OptionsFrame : public ShapeView {
   void OnMouse(MouseHandler down, MouseHandler move, MouseHandler up);
   void EditSize(SizeEditing editing);
   const SizeEditing* sizeEditing() const { return editing_ ? &*editing_ : nullptr; }
+  // The edited size in the window's pixels, as assistive technology offers it.
+  double SizeInPixels() const;
   // A size set from outside (assistive technology), told as any other change.
   void DragSizeTo(int32_t size);
 
