@@ -3,8 +3,8 @@
 # carrying the AT-SPI bus: every window named as a window or dialog, every focusable control named with
 # its value, range and step, the two size editors reached by Tab and changed by keys, each High Scores
 # row read whole, the play field described by the score line, the end of a game a notification with its
-# score (tests/xvfb/atspi_check.py). Exit status 0 when every check passed, 1 when one failed, 77
-# (skipped) where the X server or the bus cannot start. Everything started here is ended on the way out,
+# score; and what Orca says of them, from its speech log (tests/xvfb/atspi_check.py). Exit status 0 when every check passed, 1 when one failed, 77
+# (skipped) where the X server, the bus or Orca cannot start. Everything started here is ended on the way out,
 # the bus daemons included.
 # Usage: tests/xvfb/atspi.sh BUILD/shell/snake
 set -uo pipefail
@@ -15,7 +15,7 @@ py=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb openbox xdpyinfo xdotool dbus-daemon; do
+for tool in Xvfb openbox xdpyinfo xdotool dbus-daemon orca; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 [ -x "$launcher" ] || skip "at-spi2-core is not installed"
@@ -43,12 +43,35 @@ done
 [ -n "$ok" ] || skip "the AT-SPI bus did not start"
 sleep 0.5
 
+# Orca with preferences of its own and no speech server: it says nothing aloud, and what it would say
+# goes to its "speech" log, which Python's start-up hook here copies to a file line by line.
+mkdir -p "$tmp/orca" "$tmp/python"
+cat >"$tmp/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"speechServerFactory": "none", "speechFactoryModules": [],
+             "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {},
+                          "speechServerFactory": "none", "speechFactoryModules": []}},
+ "pronunciations": {}, "keybindings": {}}
+SETTINGS
+cat >"$tmp/python/sitecustomize.py" <<'HOOK'
+import logging, os
+handler = logging.FileHandler(os.environ["SNAKE_SPEECH_LOG"])
+handler.setFormatter(logging.Formatter("%(message)s"))
+logging.getLogger("speech").addHandler(handler)
+logging.getLogger("speech").setLevel(logging.INFO)
+HOOK
+speech="$tmp/speech.log"
+SNAKE_SPEECH_LOG="$speech" PYTHONPATH="$tmp/python" orca --user-prefs "$tmp/orca" --replace \
+  >"$tmp/orca.out" 2>&1 </dev/null & pids+=($!)
+for _ in $(seq 100); do grep -aq "SPEECH OUTPUT: 'Screen reader on" "$speech" 2>/dev/null && break; sleep 0.2; done
+grep -aq "SPEECH OUTPUT: 'Screen reader on" "$speech" 2>/dev/null || skip "Orca did not start: $(tail -3 "$tmp/orca.out")"
+
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 1
 
-"$py" "$here/atspi_check.py" "$game"
+"$py" "$here/atspi_check.py" "$game" "$speech" "$XDG_CONFIG_HOME/Snake/Snake.json"
 status=$?
 kill -0 "$game" 2>/dev/null || { echo "FAIL: the game ended; its output:"; cat "$tmp/log"; status=1; }
 exit $status

@@ -1,6 +1,9 @@
 """Reads the running game's accessibility tree over AT-SPI, as a screen reader would, and drives it with
-real keys (xdotool). Prints one line per check; exit status 0 when all passed, 1 otherwise.
-Usage: atspi_check.py PID"""
+real keys (xdotool); checks what Orca said meanwhile, from its speech log. Prints one line per check;
+exit status 0 when all passed, 1 otherwise.
+Usage: atspi_check.py PID ORCA_SPEECH_LOG HIGH_SCORE_TABLE"""
+import json
+import os
 import subprocess
 import sys
 import time
@@ -79,6 +82,38 @@ def value(node):
     return (v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement)
 
 
+class Speech:
+    """What Orca said, from its speech log: each utterance with its lines joined."""
+
+    def __init__(self, log):
+        self.log = log
+
+    def mark(self):
+        return os.path.getsize(self.log)
+
+    def since(self, mark):
+        with open(self.log, "rb") as f:
+            f.seek(mark)
+            text = f.read().decode("utf-8", "replace")
+        # One record a line, but an utterance may hold line breaks of its own.
+        records = ("\n" + text).split("\nSPEECH OUTPUT: ")[1:]
+        return [" ".join(r.strip().strip("'").split()) for r in records]
+
+    def wait_for(self, mark, wanted, seconds=6):
+        """The utterances since mark once one contains wanted (or all of them when time is up)."""
+        end = time.time() + seconds
+        while True:
+            said = self.since(mark)
+            if any(wanted in u for u in said) or time.time() > end:
+                return said
+            time.sleep(0.2)
+
+
+def heard_said(speech, mark, wanted, what):
+    said = speech.wait_for(mark, wanted)
+    check(any(wanted in u for u in said), f"Orca says {wanted!r} {what} (said {said[-4:]})")
+
+
 def every_focusable_named(window, caption):
     unnamed = [n.getRoleName() for n in walk(window)
                if states(n).contains(pyatspi.STATE_FOCUSABLE) and showing(n)
@@ -97,6 +132,8 @@ def top_window(app, role, name):
 
 def main():
     pid = int(sys.argv[1])
+    speech = Speech(sys.argv[2])
+    table = sys.argv[3]
     app = wait_for(lambda: application(pid), 15)
     check(app is not None, "the game is on the accessibility bus")
     if app is None:
@@ -117,34 +154,41 @@ def main():
     options = top_window(app, "dialog", "Options")
     check(options is not None, "Options is a dialog named Options")
     if options is not None:
+        # The sizes in pixels: 15 twips each at 96 DPI.
         expected = {"Amount of food": (1, 1, 20, 1), "Speed": (26, 1, 200, 1),
-                    "Chunk Size": (735, 1, 1999, 15), "Food Size": (255, 6, 1999, 15)}
+                    "Chunk Size in pixels": (49, 1 / 15, 1999 / 15, 1),
+                    "Food Size in pixels": (17, 6 / 15, 1999 / 15, 1)}
         for name, figures in expected.items():
             node = find(options, role="slider", name=name)
             check(node is not None, f"Options: a slider named {name!r}")
             if node is not None:
-                check(value(node) == figures, f"Options: {name!r} value, least, most, step "
-                      f"{value(node)} == {figures}")
+                check(all(abs(a - b) < 1e-6 for a, b in zip(value(node), figures)),
+                      f"Options: {name!r} value, least, most, step {value(node)} == {figures}")
         every_focusable_named(options, "Options")
         first = focused(options)
         check(first is not None and first.name == "Amount of food",
               f"Options opens with the focus on 'Amount of food' ({first.name if first else None!r})")
+        mark = speech.mark()
         key("Tab", "Tab", "Tab")
         now = focused(options)
-        check(now is not None and now.name == "Chunk Size",
-              f"Tab after Back reaches 'Chunk Size' ({now.name if now else None!r})")
+        check(now is not None and now.name == "Chunk Size in pixels",
+              f"Tab after Back reaches 'Chunk Size in pixels' ({now.name if now else None!r})")
+        heard_said(speech, mark, "Chunk Size in pixels slider 49", "when the chunk's editor takes the focus")
+        mark = speech.mark()
         key("Right")
-        chunk = find(options, role="slider", name="Chunk Size")
-        check(chunk is not None and value(chunk)[0] == 750, "Right makes the chunk 750 twips")
+        chunk = find(options, role="slider", name="Chunk Size in pixels")
+        check(chunk is not None and value(chunk)[0] == 50, "Right makes the chunk 50 pixels")
+        heard_said(speech, mark, "50", "after Right")
         key("End")
-        check(chunk is not None and value(chunk)[0] == 1999, "End makes the chunk 1999 twips")
+        check(chunk is not None and abs(value(chunk)[0] - 1999 / 15) < 1e-6, "End makes the chunk 1999 twips")
         key("Tab")
         now = focused(options)
-        check(now is not None and now.name == "Food Size",
-              f"the next Tab reaches 'Food Size' ({now.name if now else None!r})")
+        check(now is not None and now.name == "Food Size in pixels",
+              f"the next Tab reaches 'Food Size in pixels' ({now.name if now else None!r})")
         key("Home", "Page_Up")
-        food = find(options, role="slider", name="Food Size")
-        check(food is not None and value(food)[0] == 156, "Home then Page Up make the food 156 twips")
+        food = find(options, role="slider", name="Food Size in pixels")
+        check(food is not None and abs(value(food)[0] - 156 / 15) < 1e-6,
+              "Home then Page Up make the food 156 twips")
         key("Tab")
         now = focused(options)
         check(now is not None and now.name == "Amount of food",
@@ -179,7 +223,8 @@ def main():
         key("Escape")
 
     # The end of a game: a notification shows, which a screen reader speaks wherever the focus is, with
-    # the score; after the name prompt when the score enters the ten best.
+    # the score; after the name prompt, whose default Orca reads whole, when the score enters the ten
+    # best. Then a game whose score cannot enter (the table raised meanwhile): no prompt, the same word.
     heard = []
 
     def on_showing(event):
@@ -188,19 +233,34 @@ def main():
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     context = GLib.MainContext.default()
-    key("Up", "Up")
-    prompted = False
-    end = time.time() + 60
-    while time.time() < end and not heard:
-        while context.pending():
-            context.iteration(False)
-        if not prompted and window_now(app, "dialog", "Snake") is not None:
-            prompted = True
-            key("Return")
-        time.sleep(0.1)
+    for game_number, enters in ((1, True), (2, False)):
+        heard.clear()
+        mark = speech.mark()
+        key("Up", "Up")
+        prompted = False
+        end = time.time() + 60
+        while time.time() < end and not heard:
+            while context.pending():
+                context.iteration(False)
+            if not prompted and window_now(app, "dialog", "Snake") is not None:
+                prompted = True
+                heard_said(speech, mark, "Quorl selected", "at the name prompt, its default whole")
+                key("Return")
+            time.sleep(0.1)
+        check(prompted == enters, f"game {game_number}: a name prompt {'shows' if enters else 'does not show'}")
+        check(len(heard) == 1 and heard[0].startswith("Game over. Score: "),
+              f"game {game_number}: its end is a notification with its score ({heard})")
+        if heard:
+            heard_said(speech, mark, heard[0], f"at the end of game {game_number}")
+        if enters:
+            with open(table) as f:
+                scores = json.load(f)
+            scores["HiNumber"] = {rank: "99999999" for rank in scores["HiNumber"]}
+            with open(table, "w") as f:
+                json.dump(scores, f)
+            key("space")  # a key after the end of a game starts the next
+            time.sleep(1)
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    check(len(heard) == 1 and heard[0].startswith("Game over. Score: "),
-          f"the end of the game is a notification with its score ({heard})")
 
     print(f"{len(failures)} of the checks failed" if failures else "every check passed")
     return 1 if failures else 0
