@@ -7,21 +7,10 @@ include(GNUInstallDirs)
 set(SNAKE_INSTALL_GAMESDIR games CACHE STRING "Where the program is installed, relative to the prefix")
 install(TARGETS snake RUNTIME DESTINATION ${SNAKE_INSTALL_GAMESDIR})
 
-# The icon is drawn at each size rather than scaled from one picture, so small sizes stay sharp.
+# The icon in the hicolor theme: data/icons/hicolor/ holds a PNG at each of these sizes, each drawn for
+# its size so small ones stay sharp, and the SVG they come from.
 set(SNAKE_ICON_SIZES 16 24 32 48 64 128 256)
-set(SNAKE_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
-# snake_make_icons, the tool that draws it, is defined with the pictures (shell/CMakeLists.txt).
-set(snake_icon_files)
-foreach(size IN LISTS SNAKE_ICON_SIZES)
-  list(APPEND snake_icon_files ${SNAKE_ICON_DIR}/${size}x${size}/apps/snake.png)
-endforeach()
-add_custom_command(OUTPUT ${snake_icon_files}
-  COMMAND snake_make_icons ${SNAKE_ICON_DIR} ${SNAKE_ICON_SIZES}
-  DEPENDS snake_make_icons
-  COMMENT "Drawing the program icon for the hicolor theme")
-add_custom_target(snake_icons ALL DEPENDS ${snake_icon_files})
-
-install(DIRECTORY ${SNAKE_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 # The menu entry names the program by its full installed path, known only when installing: the prefix
 # can be given then (cmake --install --prefix), and cpack installs with its own.
 set(SNAKE_DESKTOP_FILE ${CMAKE_BINARY_DIR}/packaging/snake.desktop)

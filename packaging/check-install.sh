@@ -32,7 +32,9 @@ for size in "$@"; do
   h=$(( (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23] ))
   [ "$w $h" = "$size $size" ] || fail "${size}x${size}/apps/snake.png is $w x $h"
 done
-echo "installed files present: games/snake, snake.desktop, metainfo, manual page, copyright, changelog, $# icon sizes"
+svg=$usr/share/icons/hicolor/scalable/apps/snake.svg
+grep -q '<svg ' "$svg" 2>/dev/null || fail "no scalable/apps/snake.svg"
+echo "installed files present: games/snake, snake.desktop, metainfo, manual page, copyright, changelog, $# icon sizes and the SVG"
 
 missing=0
 if command -v desktop-file-validate >/dev/null; then

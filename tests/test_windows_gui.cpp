@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "scores/qt/HighScoresWindow.h"
@@ -304,27 +306,48 @@ struct Picture {
   const char* name;
   QImage (*make)();  // made inside the test: after the application exists
   int size;
-  int colours;
+  int colours;  // at most, in its colour table
 };
 void PrintTo(const Picture& p, std::ostream* os) {
   *os << p.name << ", " << p.size << " px, " << p.colours << " colours";
 }
 
-class PictureDepth : public ::testing::TestWithParam<Picture> {};
+bool Transparent(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() == 0; }
 
-TEST_P(PictureDepth, HasItsSizeAndColourTableAndUsesOnlyThatTable) {
-  const QImage image = GetParam().make();
-  EXPECT_EQ(image.size(), QSize(GetParam().size, GetParam().size));
-  EXPECT_EQ(image.format(), QImage::Format_Indexed8);
-  EXPECT_EQ(image.colorCount(), GetParam().colours);
+bool OpaqueNear(const QImage& image, QPoint at) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QPoint p = at + QPoint(dx, dy);
+      if (image.rect().contains(p) && image.pixelColor(p).alpha() >= 128) return true;
+    }
+  return false;
+}
+
+int DistinctIndices(const QImage& image) {
   QSet<int> used;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) used.insert(image.pixelIndex(x, y));
-  for (int index : used) EXPECT_LT(index, GetParam().colours);
-  // A picture with see-through corners and something drawn on it.
-  EXPECT_EQ(qAlpha(image.color(0)), 0);
-  EXPECT_TRUE(used.contains(0));
-  EXPECT_GE(used.size(), 4);
+  return static_cast<int>(used.size());
+}
+
+class PictureDepth : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(PictureDepth, HasItsSizeAndDepthOnATransparentBackground) {
+  const QImage image = GetParam().make();
+  ASSERT_EQ(image.size(), QSize(GetParam().size, GetParam().size));
+  EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+  EXPECT_LE(image.colorCount(), GetParam().colours);
+  EXPECT_GE(DistinctIndices(image), 4);  // something drawn, not a blot
+  // See-through corners (pointer A's nose is its top-left pixel) and something opaque in the middle.
+  const int last = image.width() - 1;
+  const int corners = Transparent(image, 0, 0) + Transparent(image, last, 0) + Transparent(image, 0, last) +
+                      Transparent(image, last, last);
+  EXPECT_GE(corners, 3);
+  bool opaqueMiddle = false;
+  for (int y = image.height() / 4; y < 3 * image.height() / 4; ++y)
+    for (int x = image.width() / 4; x < 3 * image.width() / 4; ++x)
+      opaqueMiddle = opaqueMiddle || image.pixelColor(x, y).alpha() == 255;
+  EXPECT_TRUE(opaqueMiddle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,59 +362,67 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"PointerB64", [] { return PointerImage(PointerPicture::B, 64); }, 64, 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
-int DistinctIndices(const QImage& image) {
-  QSet<int> used;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) used.insert(image.pixelIndex(x, y));
-  return static_cast<int>(used.size());
-}
-
-TEST(Pictures, IconNeedsMoreThanSixteenColoursAndMatchesItsLargeRendering) {
+TEST(Pictures, IconNeedsMoreThanSixteenColoursAndComesAtBothSizes) {
   EXPECT_GT(DistinctIndices(WindowIconImage()), 16);
   EXPECT_EQ(WindowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
   EXPECT_EQ(WindowIconPicture().size(), QSize(32, 32));
-
-  const QImage large = LargeIconImage(256);
-  ASSERT_EQ(large.size(), QSize(256, 256));
-  const QImage small = large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_ARGB32);
-  const QImage icon = WindowIconImage().convertToFormat(QImage::Format_ARGB32);
-  long difference = 0;
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      const QRgb a = small.pixel(x, y), b = icon.pixel(x, y);
-      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-    }
-  EXPECT_LT(difference / (32 * 32 * 3), 8) << "the large rendering is not the icon's design";
+  EXPECT_TRUE(WindowIconImage(48).isNull());
+  EXPECT_TRUE(PointerImage(PointerPicture::A, 48).isNull());
 }
 
-// The program reads its pictures from resources the build drew: they must be the drawing, pixel for
-// pixel and entry for entry of the colour table, and what the windows use.
-TEST(Pictures, ShippedPicturesAreExactlyWhatTheDrawingMakes) {
-  const QList<ShippedPicture> drawn = DrawShippedPictures();
-  ASSERT_EQ(drawn.size(), 8);
-  for (const ShippedPicture& picture : drawn) {
-    const QImage shipped(QStringLiteral(":/pictures/") + picture.file);
-    ASSERT_FALSE(shipped.isNull()) << picture.file.toStdString();
-    EXPECT_EQ(shipped.format(), QImage::Format_Indexed8) << picture.file.toStdString();
-    EXPECT_EQ(shipped.colorTable(), picture.image.colorTable()) << picture.file.toStdString();
-    EXPECT_TRUE(shipped == picture.image) << picture.file.toStdString();
-  }
-  for (int size : {32, 64}) EXPECT_TRUE(WindowIconImage(size) == DrawnWindowIconImage(size)) << size;
-  for (PointerPicture p : {PointerPicture::A, PointerPicture::B})
-    for (int size : {32, 16, 64}) EXPECT_TRUE(PointerImage(p, size) == DrawnPointerImage(p, size)) << size;
-}
-
-TEST(Pictures, PointersAreTwoDifferentPicturesEachWithBothSizes) {
-  for (PointerPicture p : {PointerPicture::A, PointerPicture::B}) {
-    const QList<QSize> sizes = PointerIcon(p).availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)) && sizes.size() == 2);
-  }
+TEST(Pictures, PointersAreTwoDifferentPicturesThatPointAtWhatTheyShow) {
   for (int size : {32, 16, 64})
     EXPECT_NE(PointerImage(PointerPicture::A, size), PointerImage(PointerPicture::B, size)) << size;
   EXPECT_EQ(PointerA().shape(), Qt::BitmapCursor);
   EXPECT_EQ(PointerA().hotSpot(), PointerHotSpot(PointerPicture::A));
   EXPECT_EQ(PointerB().hotSpot(), PointerHotSpot(PointerPicture::B));
+  // The hot spot lies on the picture, not on the see-through around it, at every size.
+  for (PointerPicture p : {PointerPicture::A, PointerPicture::B})
+    for (int size : {32, 16, 64}) {
+      const QPoint hot = PointerHotSpot(p) * size / 32;
+      EXPECT_TRUE(OpaqueNear(PointerImage(p, size), hot)) << size << " px, hot spot " << hot.x() << "," << hot.y();
+    }
+}
+
+// Steps of colour (a red, green, blue and alpha difference above 240 in all) between neighbours inside
+// the image's 2 x 2 blocks: none where a 32-pixel picture was stretched to 64, either by repeating its
+// pixels or by blending them.
+int SharpStepsInsideBlocks(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  const auto step = [&](QPoint a, QPoint b) {
+    const QRgb p = image.pixel(a), q = image.pixel(b);
+    return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+               std::abs(qAlpha(p) - qAlpha(q)) > 240;
+  };
+  int steps = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x + 1 < image.width(); x += 2) steps += step({x, y}, {x + 1, y}) + step({y, x}, {y, x + 1});
+  return steps;
+}
+
+// At twice the pixels every picture is its own 64 x 64 drawing, sharper than the 32 stretched.
+TEST(Pictures, AtTwiceThePixelsEachPictureIsItsSixtyFourPixelDrawing) {
+  const auto stretched = [](const QImage& image, Qt::TransformationMode mode) {
+    return image.convertToFormat(QImage::Format_ARGB32).scaled(64, 64, Qt::IgnoreAspectRatio, mode);
+  };
+  struct Shown {
+    const char* name;
+    QImage shown;
+    QImage at32;
+  };
+  const QImage icon = WindowIconImage(32);
+  const Shown pictures[] = {
+      {"window icon", WindowIconPicture(2).toImage(), icon},
+      {"window icon in the title", WindowIcon().pixmap(QSize(32, 32), 2).toImage(), icon},
+      {"pointer A", MakePointer(PointerPicture::A, 2).pixmap().toImage(), PointerImage(PointerPicture::A, 32)},
+      {"pointer B", MakePointer(PointerPicture::B, 2).pixmap().toImage(), PointerImage(PointerPicture::B, 32)}};
+  for (const Shown& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    ASSERT_EQ(picture.shown.size(), QSize(64, 64));
+    const int fast = SharpStepsInsideBlocks(stretched(picture.at32, Qt::FastTransformation));
+    const int smooth = SharpStepsInsideBlocks(stretched(picture.at32, Qt::SmoothTransformation));
+    EXPECT_GT(SharpStepsInsideBlocks(picture.shown), 50 + 4 * std::max(fast, smooth)) << fast << " " << smooth;
+  }
 }
 
 // Twice the pixels (QT_SCALE_FACTOR=2, a test of its own) and once: the icon in the About window, the
