@@ -29,6 +29,9 @@ void ShowActive(QWidget* window) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
+// A picture as the screen shows it: premultiplied, so a see-through pixel is the same whatever colour it hides.
+QImage Seen(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
 QStringList Rows(const QListWidget* list) {
   QStringList rows;
   for (int r = 0; r < list->count(); ++r) rows << list->item(r)->text();
@@ -282,13 +285,10 @@ TEST_F(AboutWindowTest, IsAFixedToolDialogWithTheIconTheLineAndBothPointers) {
   EXPECT_EQ(window->size(), QSize(PixelsX(window, 5730), PixelsY(window, 3780)));
   EXPECT_FALSE(window->isModal());
 
-  EXPECT_EQ(window->picIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-            WindowIconImage().convertToFormat(QImage::Format_ARGB32));
-  const auto pointerOf = [](const QWidget* w) {
-    return w->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-  };
-  EXPECT_EQ(pointerOf(window), PointerImage(PointerPicture::A, 32).convertToFormat(QImage::Format_ARGB32));
-  EXPECT_EQ(pointerOf(window->picIcon), PointerImage(PointerPicture::B, 32).convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(Seen(window->picIcon->pixmap().toImage()), Seen(WindowIconImage()));
+  const auto pointerOf = [](const QWidget* w) { return Seen(w->cursor().pixmap().toImage()); };
+  EXPECT_EQ(pointerOf(window), Seen(PointerImage(PointerPicture::A, 32)));
+  EXPECT_EQ(pointerOf(window->picIcon), Seen(PointerImage(PointerPicture::B, 32)));
   EXPECT_EQ(pointerOf(window->lblDescription), pointerOf(window));
 
   // The orange line across the red window, where the layout puts it.
@@ -337,6 +337,8 @@ TEST_P(PictureDepth, HasItsSizeAndDepthOnATransparentBackground) {
   ASSERT_EQ(image.size(), QSize(GetParam().size, GetParam().size));
   EXPECT_EQ(image.format(), QImage::Format_Indexed8);
   EXPECT_LE(image.colorCount(), GetParam().colours);
+  // Each colour see-through or opaque: an indexed picture on an old desktop has nothing in between.
+  for (QRgb colour : image.colorTable()) EXPECT_TRUE(qAlpha(colour) == 0 || qAlpha(colour) == 255) << qAlpha(colour);
   EXPECT_GE(DistinctIndices(image), 4);  // something drawn, not a blot
   // See-through corners (pointer A's nose is its top-left pixel) and something opaque in the middle.
   const int last = image.width() - 1;
@@ -388,7 +390,7 @@ TEST(Pictures, PointersAreTwoDifferentPicturesThatPointAtWhatTheyShow) {
 // the image's 2 x 2 blocks: none where a 32-pixel picture was stretched to 64, either by repeating its
 // pixels or by blending them.
 int SharpStepsInsideBlocks(const QImage& picture) {
-  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  const QImage image = Seen(picture);
   const auto step = [&](QPoint a, QPoint b) {
     const QRgb p = image.pixel(a), q = image.pixel(b);
     return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
@@ -403,7 +405,7 @@ int SharpStepsInsideBlocks(const QImage& picture) {
 // At twice the pixels every picture is its own 64 x 64 drawing, sharper than the 32 stretched.
 TEST(Pictures, AtTwiceThePixelsEachPictureIsItsSixtyFourPixelDrawing) {
   const auto stretched = [](const QImage& image, Qt::TransformationMode mode) {
-    return image.convertToFormat(QImage::Format_ARGB32).scaled(64, 64, Qt::IgnoreAspectRatio, mode);
+    return Seen(image).scaled(64, 64, Qt::IgnoreAspectRatio, mode);
   };
   struct Shown {
     const char* name;
@@ -431,18 +433,17 @@ TEST(ScreenPixels, IconAndPointersAreDrawnForTheScreensPixelRatio) {
   const qreal ratio = qApp->devicePixelRatio();
   const int drawn = ratio > 1 ? 64 : 32;
   SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
-  const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
 
   AboutWindow about;
   const QPixmap shown = about.picIcon->pixmap();
   EXPECT_EQ(shown.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
-  EXPECT_EQ(argb(shown.toImage()), argb(WindowIconImage(drawn)));
+  EXPECT_EQ(Seen(shown.toImage()), Seen(WindowIconImage(drawn)));
   EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(32, 32));
 
-  EXPECT_EQ(argb(WindowIcon().pixmap(QSize(32, 32), ratio).toImage()), argb(WindowIconImage(drawn)));
+  EXPECT_EQ(Seen(WindowIcon().pixmap(QSize(32, 32), ratio).toImage()), Seen(WindowIconImage(drawn)));
 
   for (const auto& [pointer, picture] : {std::pair{PointerA(), PointerPicture::A}, {PointerB(), PointerPicture::B}}) {
-    EXPECT_EQ(argb(pointer.pixmap().toImage()), argb(PointerImage(picture, drawn)));
+    EXPECT_EQ(Seen(pointer.pixmap().toImage()), Seen(PointerImage(picture, drawn)));
     EXPECT_EQ(pointer.pixmap().deviceIndependentSize(), QSizeF(32, 32));
     EXPECT_EQ(pointer.hotSpot(), PointerHotSpot(picture) * (drawn / 32));
   }
