@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "options/Options.h"
 #include "tests/support/ScriptedWindows.h"
 

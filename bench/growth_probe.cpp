@@ -24,7 +24,7 @@
 #include "shell/GameWindow.h"
 #include "shell/Icons.h"
 #include "shell/QtPlatform.h"
-#include "shell/QtWindows.h"
+#include "shell/program/QtWindows.h"
 #include "bench/Measure.h"
 #include "bench/StandIns.h"
 #include "tests/support/Resident.h"

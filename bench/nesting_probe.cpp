@@ -19,7 +19,7 @@
 
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
-#include "shell/QtWindows.h"
+#include "shell/program/QtWindows.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "shell/GameWindow.h"
-#include "shell/Program.h"
+#include "shell/program/Program.h"
 #include "bench/Measure.h"
 #include "tests/support/Resident.h"
 

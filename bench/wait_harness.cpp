@@ -17,7 +17,7 @@
 #include "bench/Measure.h"
 #include "bench/StandIns.h"
 #include "shell/QtPlatform.h"
-#include "shell/QtWindows.h"
+#include "shell/program/QtWindows.h"
 
 namespace snake::bench {
 namespace {

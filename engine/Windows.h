@@ -1,11 +1,13 @@
 // The program's windows as the game logic sees them. The Qt shell implements this with real windows;
 // the tests with scripted ones. Windows other than the main one are created by their first use.
 #pragma once
-#include "scores/HighScoreTable.h"
+#include "engine/HighScoreTable.h"
 
 namespace snake {
 
-class Game;
+class GameState;
+// Named here, defined above the ground (options/): only the main window's logic and the score procedures,
+// both above it, use OptionsForm.
 class Options;
 
 enum class FormId { About, HighScores, Options, Game };
@@ -15,7 +17,7 @@ class Windows {
   virtual ~Windows() = default;
   // The Options window; the first use creates it and runs its Form_Load before returning.
   virtual Options& OptionsForm() = 0;
-  virtual Game& GameForm() = 0;
+  virtual GameState& GameForm() = 0;
   virtual bool IsLoaded(FormId form) const = 0;
   // Show creates the window if needed; it never activates inside the call.
   virtual void Show(FormId form) = 0;

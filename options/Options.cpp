@@ -4,7 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/Game.h"
+#include "engine/GameState.h"
+#include "engine/KeyCodes.h"
 #include "engine/Numbers.h"
 
 namespace snake {
@@ -133,7 +134,7 @@ void Options::DragFoodSizeTo(int32_t size) {
 }
 
 void Options::BackButton_Click() {
-  Game& game = windows_.GameForm();
+  GameState& game = windows_.GameForm();
   game.Snake[0].SetWidth(Snake[0].Width());
   game.Snake[0].SetHeight(Snake[0].Height());
   game.Food[0].SetWidth(Food.Width());

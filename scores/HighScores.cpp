@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/Game.h"
+#include "engine/GameState.h"
 #include "engine/Numbers.h"
 #include "options/Options.h"
 #include "scores/ScoreText.h"
@@ -17,11 +17,11 @@ constexpr const char* kNumbers = "HiNumber";
 constexpr const char* kDefaultName = "Quorl";
 }  // namespace
 
-int32_t PointCalculate(Game& game) {
+int32_t PointCalculate(GameState& game) {
   const float chunk = game.Snake[0].Width();
   const float food = game.Food[0].Width();
   const int32_t segments = game.Snake.Count();
-  Options& options = game.windows().OptionsForm();
+  Options& options = game.TheWindows().OptionsForm();
   const int32_t amount = options.FoodSlider.Value();
   const int32_t speed = options.SpeedSlider.Value();
   const int32_t p = 300 * speed;
@@ -31,8 +31,8 @@ int32_t PointCalculate(Game& game) {
   return ToLong(q * x);
 }
 
-void GetHighScores(Game& game) {
-  Platform& platform = game.platform();
+void GetHighScores(GameState& game) {
+  Platform& platform = game.ThePlatform();
   for (int32_t p = 1; p <= 10; ++p) {
     HighScoreEntry& entry = game.HighScoreTable[p];
     entry.Name = platform.ReadSetting(kApplication, kNames, DecimalText(p), kDefaultName);
@@ -41,8 +41,8 @@ void GetHighScores(Game& game) {
   }
 }
 
-void SaveHighScores(Game& game) {
-  Platform& platform = game.platform();
+void SaveHighScores(GameState& game) {
+  Platform& platform = game.ThePlatform();
   for (int32_t p = 1; p <= 10; ++p) {
     platform.WriteSetting(kApplication, kNames, DecimalText(p), game.HighScoreTable[p].Name);
     platform.WriteSetting(kApplication, kNumbers, DecimalText(p), DecimalText(game.HighScoreTable[p].Score));
@@ -91,8 +91,8 @@ bool RankScore(HighScoreArray& table, int32_t s, const std::function<std::string
 
 }  // namespace
 
-void DoScores(Game& game) {
-  Platform& platform = game.platform();
+void DoScores(GameState& game) {
+  Platform& platform = game.ThePlatform();
   HighScoreArray& table = game.HighScoreTable;
   GetHighScores(game);
   SortTable(table);

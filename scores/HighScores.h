@@ -7,16 +7,16 @@
 
 namespace snake {
 
-class Game;
+class GameState;
 
-int32_t PointCalculate(Game& game);
+int32_t PointCalculate(GameState& game);
 // Reads the whole table from the store into `game.HighScoreTable`.
-void GetHighScores(Game& game);
+void GetHighScores(GameState& game);
 // Writes the whole table and makes it lasting.
-void SaveHighScores(Game& game);
+void SaveHighScores(GameState& game);
 // Ranks the finished game's score, asks for a name when it enters the ten best, and saves the table with
 // the store held against other running copies.
-void DoScores(Game& game);
+void DoScores(GameState& game);
 
 // The name prompt's text for a score entering the table at `rank`.
 std::string HighScorePrompt(int32_t score, int32_t rank);

@@ -1,5 +1,5 @@
-// What the game's windows do alike: opening centred, their background colour, and the button and shift
-// codes their mouse and key handlers receive.
+// What the game's windows do alike: opening centred, their background colour, and the button, shift
+// and key codes their mouse and key handlers receive.
 #pragma once
 #include <QWidget>
 #include <cstdint>
@@ -36,5 +36,8 @@ int16_t ButtonCode(Qt::MouseButtons buttons);
 
 // The key and mouse handlers' shift code: 1 Shift, 2 Ctrl, 4 Alt, added together.
 int16_t ShiftCode(Qt::KeyboardModifiers modifiers);
+
+// The key handlers' virtual-key code of a Qt key: arrows 37 to 40, letters and digits their ASCII codes.
+int16_t VirtualKey(int qtKey);
 
 }  // namespace snake

@@ -116,36 +116,6 @@ void GameWindow::SetScoreLabelTop(float top) { ScoreLabel->move(ScoreLabel->x(),
 
 float GameWindow::ScoreLabelHeight() const { return ToSingle(ScoreLabel->height() * TwipsPerPixelY(this)); }
 
-int16_t GameWindow::VirtualKey(int qtKey) {
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return int16_t(qtKey);
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return int16_t(qtKey);
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return int16_t(112 + (qtKey - Qt::Key_F1));
-  switch (qtKey) {
-    case Qt::Key_Left: return vbKeyLeft;
-    case Qt::Key_Up: return vbKeyUp;
-    case Qt::Key_Right: return vbKeyRight;
-    case Qt::Key_Down: return vbKeyDown;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;  // still a key: after a game it starts the next one
-  }
-}
-
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   // Every auto-repeat counts as a press of its own.
   game_.Form_KeyDown(VirtualKey(event->key()), ShiftCode(event->modifiers()));

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "shell/ShapeView.h"
 
 namespace snake {
@@ -17,9 +17,6 @@ class GameWindow : public QMainWindow, public GameView {
   Game& logic() { return game_; }
   QLabel* scoreLabel() const { return ScoreLabel; }
   ShapeView* playField() const { return field_; }
-
-  // Virtual-key code of a key event: arrows 37 to 40, letters and digits their ASCII codes.
-  static int16_t VirtualKey(int qtKey);
 
   float Width() const override;
   float Height() const override;

@@ -11,7 +11,7 @@
 #include "engine/Module1.h"
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
-#include "shell/QtWindows.h"
+#include "shell/program/QtWindows.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -28,11 +28,11 @@
 #include <memory>
 #include <random>
 
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "scores/HighScores.h"
 #include "engine/Numbers.h"
 #include "shell/AboutWindow.h"
-#include "shell/Program.h"
+#include "shell/program/Program.h"
 #include "options/Options.h"
 #include "options/qt/OptionsWindow.h"
 #include "scores/qt/HighScoresWindow.h"
@@ -40,7 +40,7 @@
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
 #include "shell/ShapeView.h"
-#include "shell/QtWindows.h"
+#include "shell/program/QtWindows.h"
 #include "shell/Twips.h"
 
 namespace snake {

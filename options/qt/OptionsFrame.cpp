@@ -14,7 +14,6 @@
 #include "engine/Numbers.h"
 #include "options/qt/OptionsWindow.h"
 #include "shell/Forms.h"
-#include "shell/GameWindow.h"
 #include "shell/Twips.h"
 
 namespace snake {
@@ -158,7 +157,7 @@ void OptionsFrame::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
     case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
       if (editing_) {
-        Changing([&] { editing_->keyDown(GameWindow::VirtualKey(event->key()), ShiftCode(event->modifiers())); });
+        Changing([&] { editing_->keyDown(VirtualKey(event->key()), ShiftCode(event->modifiers())); });
         event->accept();
         return;
       }

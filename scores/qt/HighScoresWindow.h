@@ -2,7 +2,7 @@
 #pragma once
 #include <QWidget>
 
-#include "scores/HighScoreTable.h"
+#include "engine/HighScoreTable.h"
 
 class QLabel;
 class QListWidget;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 #include "options/Options.h"
 #include "tests/support/ScriptedPlatform.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/Module1.h"
 #include "shell/QtPlatform.h"
-#include "shell/QtWindows.h"
+#include "shell/program/QtWindows.h"
 
 namespace snake {
 

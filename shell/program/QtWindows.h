@@ -29,7 +29,7 @@ class QtWindows : public QObject, public Windows {
   void Start();
 
   Options& OptionsForm() override;
-  Game& GameForm() override;
+  GameState& GameForm() override;
   bool IsLoaded(FormId form) const override;
   void Show(FormId form) override;
   void Hide(FormId form) override;

@@ -1,4 +1,4 @@
-#include "shell/Program.h"
+#include "shell/program/Program.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "engine/Game.h"
+#include "engine/game/Game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +21,7 @@ int32_t ColorComponent(float r) {
 }  // namespace
 
 Game::Game(Module1& globals, Platform& platform, Windows& windows, GameView& view)
-    // The snake is painted over the food.
-    : Snake(view.Canvas(), Shape(ShapeKind::Rectangle, 1800, 1320, 735, 735, kSnakeColor), 1),
-      Food(view.Canvas(), Shape(ShapeKind::Circle, 840, 2160, 255, 255, kFoodColor), 0),
-      g_(globals),
-      platform_(platform),
-      windows_(windows),
-      view_(view) {}
+    : GameState(platform, windows, view.Canvas()), g_(globals), view_(view) {}
 
 namespace {
 // Twips the old lower wall kept above the window's outer height: its thick frame and menu bar.

@@ -1,18 +1,19 @@
-// The main window's logic: the game state and play field, the game loop, steering and the new game; the
-// end-of-game ranking is the score procedures' (scores/HighScores.h). Its Qt window forwards events here;
-// tests drive it on a scripted platform.
+// The main window's logic: the game loop, steering, the new game and the menus, over the game state and
+// play field it holds (engine/GameState.h); the end-of-game ranking is the score procedures'
+// (scores/HighScores.h). Its Qt window forwards events here; tests drive it on a scripted platform.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "engine/GameState.h"
+#include "engine/KeyCodes.h"
 #include "engine/Module1.h"
 #include "engine/Numbers.h"
+#include "engine/Platform.h"
 #include "engine/Shape.h"
 #include "engine/Windows.h"
-#include "scores/HighScoreTable.h"
-#include "engine/Platform.h"
 
 namespace snake {
 
@@ -37,23 +38,12 @@ class GameView {
   virtual void GameEnded() = 0;
 };
 
-// The snake's and the food's colours, on the field and on the Options window's samples.
-constexpr int32_t kSnakeColor = Rgb(255, 255, 128);
-constexpr int32_t kFoodColor = Rgb(128, 255, 255);
-
-// Virtual-key codes of the arrow keys.
-enum KeyCodes : int16_t { vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40 };
-
-class Game {
+class Game : public GameState {
  public:
   Game(Module1& globals, Platform& platform, Windows& windows, GameView& view);
 
-  ShapeArray Snake;
-  ShapeArray Food;
-
   int32_t MoveIndex = 0;
   int32_t HeadIndex = 0;
-  HighScoreArray HighScoreTable{};
   int32_t FieldBottom = 0;
   bool KeyThisTick = false;
   bool GameOver = false;
@@ -72,11 +62,6 @@ class Game {
   void Restart();
   void GameLoop();
 
-  // The platform and the windows this window's logic reaches the world through; the score procedures
-  // (scores/HighScores.h) use them too.
-  Platform& platform() { return platform_; }
-  Windows& windows() { return windows_; }
-
   static bool Overlaps(const Shape& a, const Shape& b);
 
   // The main window's outer size in twips.
@@ -84,8 +69,7 @@ class Game {
   float Height() const;
   // The right wall: the outer Width, or the field's visible right edge where the frame hides part of it.
   float FieldRight() const;
-  // A place for `shape` inside the visible field, from two draws (left, then top).
-  std::pair<float, float> RandomPlace(const Shape& shape);
+  std::pair<float, float> RandomPlace(const Shape& shape) override;
 
  private:
   // Starts a nested game loop, or at the depth cap ends the running tick's wait instead.
@@ -106,8 +90,6 @@ class Game {
   bool Eat(int32_t f);
 
   Module1& g_;
-  Platform& platform_;
-  Windows& windows_;
   GameView& view_;
   bool endWaitNow_ = false;
 };

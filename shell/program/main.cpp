@@ -1,5 +1,5 @@
 // Snake: steer the snake with the arrow keys, eat the food, avoid the walls and yourself.
-#include "shell/Program.h"
+#include "shell/program/Program.h"
 
 int main(int argc, char** argv) {
   snake::ReadCommandLine(argc, argv);

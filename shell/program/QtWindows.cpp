@@ -1,4 +1,4 @@
-#include "shell/QtWindows.h"
+#include "shell/program/QtWindows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -77,7 +77,7 @@ QWidget* QtWindows::Create(FormId form) {
 
 Options& QtWindows::OptionsForm() { return static_cast<OptionsWindow*>(Create(FormId::Options))->logic(); }
 
-Game& QtWindows::GameForm() { return static_cast<GameWindow*>(Create(FormId::Game))->logic(); }
+GameState& QtWindows::GameForm() { return static_cast<GameWindow*>(Create(FormId::Game))->logic(); }
 
 GameWindow* QtWindows::gameWindow() const { return game_; }
 OptionsWindow* QtWindows::optionsWindow() const { return options_; }
