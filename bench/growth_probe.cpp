@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
 
   // Inside the running game's wait: lay the snake along the route, head last, and steer it from then on.
   const std::function<void()> layOut = [&] {
-    snake::Game& game = windows.gameWindow()->logic();
+    snake::Game& game = windows.TheGameWindow()->Logic();
     route = Route(int(game.FieldRight() / float(chunk)), game.FieldBottom / chunk);
     if (route.size() < size_t(segments) + 2) {
       std::fprintf(stderr, "the field holds a route of %zu cells, too short for %d segments\n", route.size(), segments);

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   snake::QtPlatform platform;
   snake::QtWindows windows(globals, platform);
   windows.Start();
-  snake::GameWindow* window = windows.gameWindow();
+  snake::GameWindow* window = windows.TheGameWindow();
   KeyWatch watch(globals);
   window->installEventFilter(&watch);
   constexpr int kPairs = 420;  // past the cap of 400 levels
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
   // Once the first game waits in the Options preview: park the snake and the food, then post the keys.
   QTimer::singleShot(300, [&] {
-    snake::Game& game = window->logic();
+    snake::Game& game = window->Logic();
     game.Snake[0].Move(4 * 735, 4 * 735);
     game.Food[0].Move(10 * 735, 1 * 735);
     if (realKeys) {
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     const double below = double(top - f.at(1));  // stack in use under the first loop
     const double stack = double(limit.rlim_cur);
     std::printf("deepest loop depth reached: %d (game over: %s)\n", deepest,
-                window->logic().GameOver ? "yes, rerun" : "no");
+                window->Logic().GameOver ? "yes, rerun" : "no");
     std::printf("stack per level: %.0f bytes on average (levels 2 to %d), median step %ld, min %ld, max %ld\n",
                 perLevel, deepest, steps[steps.size() / 2], steps.front(), steps.back());
     std::printf("stack in use at depth 1: %.0f bytes; at depth %d: %.0f bytes = %.1f%% of the %.0f KiB stack\n",

@@ -41,7 +41,7 @@ void BM_TickRepaint(benchmark::State& state) {
   FakeOptionsView optionsView;
   LogicWindows windows(g, platform, idleView, optionsView);
   GameWindow window(g, platform, windows);
-  Game& game = window.logic();
+  Game& game = window.Logic();
   window.show();
   ShapeArray& snake = game.Snake;
   while (snake.Count() < length) snake.Load(snake.Count());
@@ -55,10 +55,10 @@ void BM_TickRepaint(benchmark::State& state) {
   }
   int32_t head = moving - 1, column = moving - 1;
   PaintCounter counter;
-  window.playField()->installEventFilter(&counter);
+  window.PlayField()->installEventFilter(&counter);
   QApplication::processEvents();  // the first whole paint
   long long paints = 0, pixels = 0;
-  const auto frame = std::chrono::nanoseconds(window.playField()->FrameNanoseconds());
+  const auto frame = std::chrono::nanoseconds(window.PlayField()->FrameNanoseconds());
   for (auto _ : state) {
     // A tick at the default options is longer than a frame of the screen, so each move is painted in its
     // own tick; waiting out a frame between them keeps the field from gathering several into one paint.

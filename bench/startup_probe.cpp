@@ -43,21 +43,21 @@ int main(int argc, char** argv) {
   bool shm = false;
   for (int i = 1; i < argc; ++i) shm = shm || std::string(argv[i]) == "shm";
   snake::Program program(argc, argv, !shm);
-  snake::QtWindows& windows = program.windows();
+  snake::QtWindows& windows = program.TheWindows();
   FirstPaint first;
   windows.Start();
-  windows.gameWindow()->playField()->installEventFilter(&first);
+  windows.TheGameWindow()->PlayField()->installEventFilter(&first);
 
   // A second after start the first game waits in the Options preview; then the snake grows, on the
   // field's 140 cells, and is painted each time before the memory is read.
   QTimer::singleShot(1000, [&] {
     std::printf("first paint at %lld ns\nVmRSS after start: %ld KiB, heap %lld B\n", first.at, ResidentKiB(),
                 HeapBytes());
-    snake::Game& game = windows.gameWindow()->logic();
+    snake::Game& game = windows.TheGameWindow()->Logic();
     Grow(game, 1000);
     QTimer::singleShot(500, [&] {
       std::printf("with 1000 segments painted: VmRSS %ld KiB, heap %lld B\n", ResidentKiB(), HeapBytes());
-      Grow(windows.gameWindow()->logic(), 100000);
+      Grow(windows.TheGameWindow()->Logic(), 100000);
       QTimer::singleShot(500, [&] {
         std::printf("with 100000 segments painted: VmRSS %ld KiB, heap %lld B\n", ResidentKiB(), HeapBytes());
         std::fflush(stdout);

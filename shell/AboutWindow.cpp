@@ -109,7 +109,7 @@ QString AboutWindow::VersionText() {
                                 DecimalText(kVersionRevision));
 }
 
-QString AboutWindow::descriptionText() const { return lblDescription->text(); }
+QString AboutWindow::ShownDescription() const { return lblDescription->text(); }
 
 void AboutWindow::Form_Load() { lblVersion->setText(VersionText()); }
 

@@ -20,7 +20,7 @@ class AboutWindow : public QDialog {
   // "major.minor.patch" of this build.
   static QString VersionText();
 
-  QString descriptionText() const;
+  QString ShownDescription() const;
 
   void Form_Load();
   void cmdOK_Click();

@@ -14,9 +14,9 @@ class GameWindow : public QMainWindow, public GameView {
  public:
   GameWindow(Module1& globals, Platform& platform, Windows& windows);
 
-  Game& logic() { return game_; }
-  QLabel* scoreLabel() const { return ScoreLabel; }
-  ShapeView* playField() const { return field_; }
+  Game& Logic() { return game_; }
+  QLabel* TheScoreLabel() const { return ScoreLabel; }
+  ShapeView* PlayField() const { return field_; }
 
   float Width() const override;
   float Height() const override;

@@ -19,13 +19,13 @@ class OptionsOnScreen : public ScriptedWindows {
     window = std::make_unique<OptionsWindow>(globals, platform, *this);
     // Form_Load centres the food sample; its preview ends at its first look at the flag.
     platform.Next([this] { globals.StopPreview = true; });
-    window->logic().Form_Load();
+    window->Logic().Form_Load();
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  Options& logic() { return window->logic(); }
+  Options& Logic() { return window->Logic(); }
   template <typename T = QWidget>
   T* Control(const char* name) {
     T* control = window->findChild<T*>(QString::fromLatin1(name));
@@ -33,7 +33,7 @@ class OptionsOnScreen : public ScriptedWindows {
     return control;
   }
 
-  Options& OptionsForm() override { return window->logic(); }
+  Options& OptionsForm() override { return window->Logic(); }
   bool IsLoaded(FormId form) const override {
     return form == FormId::Options || ScriptedWindows::IsLoaded(form);
   }

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   snake::QtWindows windows(globals, platform);
   windows.Start();
   QTimer::singleShot(300, [&] {
-    snake::GameWindow* game = windows.gameWindow();
+    snake::GameWindow* game = windows.TheGameWindow();
     if (how == "menu") game->findChild<QAction*>(QStringLiteral("QuitMenu"))->trigger();
     if (how == "ctrl-q") QTest::keyClick(game, Qt::Key_Q, Qt::ControlModifier);
     if (how == "close") game->close();

@@ -72,7 +72,7 @@ TEST(OptionsWindowMouse, DraggingSetsTheSizesInsideTheirRanges) {
   for (const DragCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.frame << " to x " << c.x);
     OptionsOnScreen screen;
-    Options& o = screen.logic();
+    Options& o = screen.Logic();
     const bool chunk = std::string(c.frame) == "ChunkSizeFrame";
     Shape& sample = chunk ? o.Snake[0] : o.Food;
     if (!chunk) {
@@ -90,7 +90,7 @@ TEST(OptionsWindowMouse, DraggingSetsTheSizesInsideTheirRanges) {
 
 TEST(OptionsWindowMouse, OnlyAMoveWithAPressHeldResizes) {
   OptionsOnScreen screen;
-  Options& o = screen.logic();
+  Options& o = screen.Logic();
   QWidget* frame = screen.Control("ChunkSizeFrame");
 
   SendMove(frame, 1020, 600, Qt::NoButton);
@@ -105,7 +105,7 @@ TEST(OptionsWindowMouse, OnlyAMoveWithAPressHeldResizes) {
 
 TEST(OptionsWindowMouse, ADragGoesOnOutsideTheFrameAndWithAnyButton) {
   OptionsOnScreen screen;
-  Options& o = screen.logic();
+  Options& o = screen.Logic();
 
   Drag(screen.Control("ChunkSizeFrame"), 1020, Qt::LeftButton, 3000);  // below the frame
   EXPECT_EQ(o.Snake[0].Width(), 660);
@@ -120,7 +120,7 @@ TEST(OptionsWindowMouse, ADragGoesOnOutsideTheFrameAndWithAnyButton) {
 
 TEST(OptionsWindowSliders, ControlsAndValuesMoveTogether) {
   OptionsOnScreen screen;
-  Options& o = screen.logic();
+  Options& o = screen.Logic();
   auto* speed = screen.Control<QSlider>("SpeedSlider");
   auto* food = screen.Control<QSlider>("FoodSlider");
   EXPECT_EQ(speed->value(), 26);
@@ -204,7 +204,7 @@ void PrintTo(const AfterEditing& a, std::ostream* os) {
       << a.tickDelay << ", speed " << a.speed;
 }
 AfterEditing Seen(OptionsOnScreen& screen, bool chunk) {
-  Options& o = screen.logic();
+  Options& o = screen.Logic();
   return {chunk ? o.Snake[0].Rect() : o.Food.Rect(), o.Snake[1].Rect(), screen.globals.TickDelay,
           o.SpeedSlider.Value()};
 }
@@ -236,7 +236,7 @@ TEST(OptionsWindowKeys, SizeKeysChangeTheSizesExactlyAsADragOfTheSameSize) {
     const bool chunk = std::string(c.frame) == "ChunkSizeFrame";
     OptionsOnScreen keyed, dragged;
     for (OptionsOnScreen* screen : {&keyed, &dragged}) {
-      Options& o = screen->logic();
+      Options& o = screen->Logic();
       if (chunk) o.DragChunkSizeTo(c.sizeBefore);
       else o.DragFoodSizeTo(c.sizeBefore);
       ASSERT_EQ((chunk ? o.Snake[0] : o.Food).Width(), float(c.sizeBefore));
@@ -244,11 +244,11 @@ TEST(OptionsWindowKeys, SizeKeysChangeTheSizesExactlyAsADragOfTheSameSize) {
     QWidget* frame = keyed.Control(c.frame);
     frame->setFocus();
     QTest::keyClick(frame, c.key);
-    Options& d = dragged.logic();
+    Options& d = dragged.Logic();
     Drag(dragged.Control(c.frame), double(chunk ? d.Snake[0].Left() : d.Food.Left()) + c.sizeAfter);
-    EXPECT_EQ((chunk ? keyed.logic().Snake[0] : keyed.logic().Food).Width(), float(c.sizeAfter));
+    EXPECT_EQ((chunk ? keyed.Logic().Snake[0] : keyed.Logic().Food).Width(), float(c.sizeAfter));
     EXPECT_EQ(Seen(keyed, chunk), Seen(dragged, chunk));
-    EXPECT_FALSE(keyed.logic().DraggingChunk || keyed.logic().DraggingFood) << "a key leaves no drag behind";
+    EXPECT_FALSE(keyed.Logic().DraggingChunk || keyed.Logic().DraggingFood) << "a key leaves no drag behind";
   }
 }
 
@@ -270,7 +270,7 @@ TEST(OptionsWindowKeys, KeyedSizesGoToTheNextGameOnBack) {
 
 TEST(OptionsWindowKeys, KeysDuringAMouseDragMoveTheSizeAndLeaveTheDragOn) {
   OptionsOnScreen screen;
-  Options& o = screen.logic();
+  Options& o = screen.Logic();
   QWidget* frame = screen.Control("ChunkSizeFrame");
   QTest::mousePress(frame, Qt::LeftButton, {}, Pixel(600, 600));
   QTest::keyClick(frame, Qt::Key_Right);
@@ -301,7 +301,7 @@ namespace {
 // What the player sees: each sample and the preview segment painted in its frame, also after moving.
 TEST(OptionsPainting, SamplesAndThePreviewArePaintedWhereTheyAre) {
   OptionsOnScreen screen;
-  Options& o = screen.logic();
+  Options& o = screen.Logic();
   auto colourAt = [&](const char* frame, const Shape& shape) {
     QWidget* w = screen.Control(frame);
     const QImage image = w->grab().toImage();

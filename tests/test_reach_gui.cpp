@@ -123,7 +123,7 @@ TEST(DarkDesktopPalette, MainWindowScoreLineIsBlackOnTheGreenField) {
   GameWindow window(windows.globals, windows.platform, windows);
   ShowActive(&window);
   window.SetScoreCaption("Score: 1234");
-  ExpectReadable(&window, {Patch("score line", &window, window.scoreLabel())});
+  ExpectReadable(&window, {Patch("score line", &window, window.TheScoreLabel())});
 }
 
 TEST(DarkDesktopPalette, OptionsCaptionsAndBackAreBlackOnTheirFixedColours) {
@@ -333,7 +333,7 @@ TEST(Accessibility, SlidersAndSizeEditorsAreNamedWithValueRangeAndStepInTheUnits
 
 TEST(Accessibility, ASizeSetThroughItsValueIsADragOfThatSize) {
   OptionsOnScreen screen;
-  Options& o = screen.logic();
+  Options& o = screen.Logic();
   QAccessibleInterface* chunkFrame = Accessible(screen.Control("ChunkSizeFrame"));
   QAccessibleValueInterface* chunk = chunkFrame->valueInterface();
   QAccessibleValueInterface* food = Accessible(screen.Control("FoodSizeFrame"))->valueInterface();
@@ -373,7 +373,7 @@ TEST(Accessibility, EachHighScoresRowIsReadWithItsRankNameAndScore) {
 TEST(Accessibility, ThePlayFieldIsNamedAndDescribedByTheScoreLine) {
   ScriptedWindows windows;
   GameWindow game(windows.globals, windows.platform, windows);
-  QAccessibleInterface* field = Accessible(game.playField());
+  QAccessibleInterface* field = Accessible(game.PlayField());
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->text(QAccessible::Name), "Play field");
   EXPECT_EQ(field->text(QAccessible::Description), "Welcome!");

@@ -48,7 +48,7 @@ void ExpectNoTextCut(QWidget* window) {
   for (const OptionsFrame* frame : window->findChildren<OptionsFrame*>()) {
     const QFontMetrics metrics(frame->font());
     // The caption sits in the top border from 7 pixels in, with 2 pixels each side of its text.
-    EXPECT_LE(7 + metrics.horizontalAdvance(frame->caption()) + 4, frame->width() - 2) << Name(frame);
+    EXPECT_LE(7 + metrics.horizontalAdvance(frame->Caption()) + 4, frame->width() - 2) << Name(frame);
   }
   for (const QListWidget* list : window->findChildren<QListWidget*>())
     EXPECT_LE(list->sizeHintForRow(0) * list->count(), list->viewport()->height()) << Name(list);

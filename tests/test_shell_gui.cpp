@@ -79,7 +79,7 @@ struct RealProgram : ::testing::Test {
   GameWindow* w = nullptr;
   void SetUp() override {
     windows.Start();
-    w = windows.gameWindow();
+    w = windows.TheGameWindow();
     ASSERT_NE(w, nullptr);
   }
 };
@@ -98,24 +98,24 @@ TEST_F(MainWindow, LayoutAndMenus) {
   EXPECT_FLOAT_EQ(w->Width(), float(w->frameGeometry().width() * TwipsPerPixelX(w)));
   EXPECT_GT(w->Height(), 8445.f) << "the outer size counts the menu bar and frame";
 
-  EXPECT_EQ(w->scoreLabel()->text(), "Welcome!");
-  EXPECT_EQ(w->scoreLabel()->font().family(), "Arial");
-  EXPECT_DOUBLE_EQ(w->scoreLabel()->font().pointSizeF(), 9.75);
-  EXPECT_EQ(w->scoreLabel()->x(), 0);
+  EXPECT_EQ(w->TheScoreLabel()->text(), "Welcome!");
+  EXPECT_EQ(w->TheScoreLabel()->font().family(), "Arial");
+  EXPECT_DOUBLE_EQ(w->TheScoreLabel()->font().pointSizeF(), 9.75);
+  EXPECT_EQ(w->TheScoreLabel()->x(), 0);
 
-  Game& game = w->logic();
+  Game& game = w->Logic();
   EXPECT_EQ(globals.StepSize, 735);
   EXPECT_EQ(globals.TickDelay, 100000);
   // As the player sees them: the lower wall inside the field, the score line whole inside the field and
   // above the wall.
   const float pixel = TwipsPerPixelY(w);
   auto expectScoreLineAboveAVisibleWall = [&] {
-    EXPECT_LE(game.FieldBottom, w->playField()->height() * pixel);
-    EXPECT_TRUE(w->playField()->rect().contains(w->scoreLabel()->geometry()));
+    EXPECT_LE(game.FieldBottom, w->PlayField()->height() * pixel);
+    EXPECT_TRUE(w->PlayField()->rect().contains(w->TheScoreLabel()->geometry()));
     EXPECT_LE(w->ScoreLabelTop() + w->ScoreLabelHeight(), game.FieldBottom);
   };
   expectScoreLineAboveAVisibleWall();
-  EXPECT_FLOAT_EQ(game.FieldRight(), float(w->playField()->width() * TwipsPerPixelX(w)));
+  EXPECT_FLOAT_EQ(game.FieldRight(), float(w->PlayField()->width() * TwipsPerPixelX(w)));
   const int32_t wall = game.FieldBottom;
   const float gap = game.FieldBottom - (w->ScoreLabelTop() + w->ScoreLabelHeight());
 
@@ -158,9 +158,9 @@ TEST_F(QuietWindows, HidingTheMainWindowKeepsTheWallAndTheScoreLine) {
   GameWindow w(globals, platform, windows);
   w.show();
   QTest::qWait(20);
-  Game& game = w.logic();
+  Game& game = w.Logic();
   const int32_t bottom = game.FieldBottom;
-  const int labelY = w.scoreLabel()->y();
+  const int labelY = w.TheScoreLabel()->y();
   w.hide();
   // What the window system may report meanwhile: a move, a size.
   QMoveEvent moved(w.pos() + QPoint(0, 1), w.pos());
@@ -170,7 +170,7 @@ TEST_F(QuietWindows, HidingTheMainWindowKeepsTheWallAndTheScoreLine) {
   game.FieldBottom = bottom - 77;  // anything Form_Resize would put back
   w.resize(w.width(), w.height() - 45);
   EXPECT_EQ(game.FieldBottom, bottom - 77) << "no Form_Resize while hidden";
-  EXPECT_EQ(w.scoreLabel()->y(), labelY);
+  EXPECT_EQ(w.TheScoreLabel()->y(), labelY);
   w.resize(w.width(), w.height() + 45);
   w.show();
   QTest::qWait(20);
@@ -202,7 +202,7 @@ TEST_F(QuietWindows, ClosedWindowsLeaveNothingBehindForTheNextOne) {
     if (form == FormId::HighScores) windows.ShowHighScores(HighScoreArray{});
     else windows.Show(form);
     QPointer<QWidget> window =
-        form == FormId::About ? static_cast<QWidget*>(windows.aboutWindow()) : windows.highScoresWindow();
+        form == FormId::About ? static_cast<QWidget*>(windows.TheAboutWindow()) : windows.TheHighScoresWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     const qint64 icon = window->windowIcon().cacheKey();
     const qint64 pointer = window->cursor().pixmap().cacheKey();
@@ -441,7 +441,7 @@ TEST_F(Activation, OnlyAChangeBetweenTheProgramsWindowsActivates) {
       activate(w);        // the dialog closed
       seen.push_back(globals.StopPreview ? "activated" : "quiet");
       windows.Show(FormId::About);
-      activate(windows.aboutWindow());
+      activate(windows.TheAboutWindow());
       activate(w);
       seen.push_back(globals.StopPreview ? "activated inside" : "later");
     } else if (stage == 1 && globals.StopPreview) {
@@ -465,8 +465,8 @@ TEST_F(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
       promptText = dialog->labelText();
       dialog->setTextValue("Tester");
       dialog->accept();
-    } else if (w->logic().GameOver && finalScore < 0) {
-      finalScore = PointCalculate(w->logic());
+    } else if (w->Logic().GameOver && finalScore < 0) {
+      finalScore = PointCalculate(w->Logic());
       globals.QuitRequested = true;  // unwinds every loop
     }
   });

@@ -59,8 +59,8 @@ class Soak {
   int events = 0, keys = 0, doubleKeys = 0, bursts = 0, resizes = 0, tinyResizes = 0, menus = 0,
       optionChanges = 0, backs = 0, returns = 0, savesSeen = 0;
   int deepestSeen = 0;
-  const CountingView& view() const { return view_; }
-  const ScriptedWindows& windows() const { return w_; }
+  const CountingView& View() const { return view_; }
+  const ScriptedWindows& TheWindows() const { return w_; }
   // The rules of a sound session; records the first one broken.
   bool Check();
 
@@ -264,14 +264,14 @@ TEST(Soak, TwentyThousandTicksOfRandomPlayKeepEveryRule) {
     Soak soak(seed);
     soak.Run();
     // What the session went through, shown with any failure below.
-    const CountingView& view = soak.view();
+    const CountingView& view = soak.View();
     char summary[400];
     std::snprintf(summary, sizeof summary,
         "seed %u: moving ticks %d, events %d, keys %d (%d doubled), bursts %d, deepest %d, resizes %d "
         "(%d tiny), menus %d, option changes %d, backs %d, returns %d, saves %d, prompts %zu",
         seed, view.movingTicks, soak.events, soak.keys, soak.doubleKeys, soak.bursts, soak.deepestSeen,
         soak.resizes, soak.tinyResizes, soak.menus, soak.optionChanges, soak.backs, soak.returns,
-        soak.savesSeen, soak.windows().platform.prompts.size());
+        soak.savesSeen, soak.TheWindows().platform.prompts.size());
     SCOPED_TRACE(summary);
     ASSERT_EQ(soak.fault, "");
     EXPECT_TRUE(soak.Check()) << soak.fault;
@@ -284,7 +284,7 @@ TEST(Soak, TwentyThousandTicksOfRandomPlayKeepEveryRule) {
     EXPECT_GT(soak.backs, 0);
     EXPECT_GT(soak.returns, 0);
     EXPECT_GT(soak.savesSeen, 100);
-    EXPECT_GT(soak.windows().platform.prompts.size(), 10u);
+    EXPECT_GT(soak.TheWindows().platform.prompts.size(), 10u);
   }
 }
 

@@ -222,7 +222,7 @@ TEST(AboutWindowText, DescriptionIsItsFourPiecesWithExactly160BlanksBeforeTheIns
   EXPECT_FALSE(contact.contains(QLatin1Char('@')) || contact.contains(QStringLiteral("http")));
 
   AboutWindow window;
-  EXPECT_EQ(window.descriptionText(), text);
+  EXPECT_EQ(window.ShownDescription(), text);
 }
 
 class AboutWindowTest : public ::testing::Test {

@@ -34,7 +34,7 @@ class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   }
   QString text(QAccessible::Text t) const override {
     if (!Editing()) return QAccessibleWidget::text(t);
-    if (t == QAccessible::Name) return Frame()->caption() + QStringLiteral(" in pixels");
+    if (t == QAccessible::Name) return Frame()->Caption() + QStringLiteral(" in pixels");
     if (t == QAccessible::Value) return PixelText(Frame()->SizeInPixels());
     return QAccessibleWidget::text(t);
   }
@@ -56,7 +56,7 @@ class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     return Editing() ? QVariant(Editing()->*twips / TwipsPerPixelX(Frame())) : QVariant();
   }
   OptionsFrame* Frame() const { return static_cast<OptionsFrame*>(widget()); }
-  const OptionsFrame::SizeEditing* Editing() const { return Frame()->sizeEditing(); }
+  const OptionsFrame::SizeEditing* Editing() const { return Frame()->Editing(); }
 };
 
 QAccessibleInterface* OptionsAccessible(const QString& className, QObject* object) {

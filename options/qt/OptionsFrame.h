@@ -31,10 +31,10 @@ class OptionsFrame : public ShapeView {
 
   OptionsFrame(const QString& caption, QWidget* parent);
 
-  const QString& caption() const { return caption_; }
+  const QString& Caption() const { return caption_; }
   void OnMouse(MouseHandler down, MouseHandler move, MouseHandler up);
   void EditSize(SizeEditing editing);
-  const SizeEditing* sizeEditing() const { return editing_ ? &*editing_ : nullptr; }
+  const SizeEditing* Editing() const { return editing_ ? &*editing_ : nullptr; }
   // The edited size in the window's pixels, as assistive technology offers it.
   double SizeInPixels() const;
   // A size set from outside (assistive technology), told as any other change.

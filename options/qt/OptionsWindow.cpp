@@ -82,8 +82,8 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
     connect(enter, &QShortcut::activated, backButton_, &QPushButton::click);
   }
 
-  foodSlider_->setAccessibleName(foodCounterFrame_->caption());
-  speedSlider_->setAccessibleName(speedFrame_->caption());
+  foodSlider_->setAccessibleName(foodCounterFrame_->Caption());
+  speedSlider_->setAccessibleName(speedFrame_->Caption());
 
   // The size editors come after the old controls, so the old order and first focus stay.
   setTabOrder(foodSlider_, speedSlider_);

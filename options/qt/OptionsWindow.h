@@ -24,7 +24,7 @@ class OptionsWindow : public QWidget, public OptionsView {
   OptionsWindow(Module1& globals, Platform& platform, Windows& windows, QWidget* parent = nullptr);
   ~OptionsWindow() override;
 
-  Options& logic() { return *logic_; }
+  Options& Logic() { return *logic_; }
 
   ShapeCanvas* ChunkSizeCanvas() override;
   ShapeCanvas* FoodSizeCanvas() override;

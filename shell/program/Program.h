@@ -26,7 +26,7 @@ class Program {
   Program(int& argc, char** argv, bool tuneGraphics = true);
   ~Program();
 
-  QtWindows& windows() { return *windows_; }
+  QtWindows& TheWindows() { return *windows_; }
 
  private:
   // Made in this order once the application exists, and undone in the reverse order.

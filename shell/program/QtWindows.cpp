@@ -65,7 +65,7 @@ QWidget* QtWindows::Create(FormId form) {
       auto* created = new OptionsWindow(globals_, platform_, *this);
       // Registered before its Form_Load, which pumps events: uses from inside find the window loaded.
       options_ = created;
-      created->logic().Form_Load();
+      created->Logic().Form_Load();
       return created;  // alive even if a quitting loop unloaded it meanwhile
     }
     case FormId::Game:
@@ -75,14 +75,14 @@ QWidget* QtWindows::Create(FormId form) {
   return nullptr;
 }
 
-Options& QtWindows::OptionsForm() { return static_cast<OptionsWindow*>(Create(FormId::Options))->logic(); }
+Options& QtWindows::OptionsForm() { return static_cast<OptionsWindow*>(Create(FormId::Options))->Logic(); }
 
-GameState& QtWindows::GameForm() { return static_cast<GameWindow*>(Create(FormId::Game))->logic(); }
+GameState& QtWindows::GameForm() { return static_cast<GameWindow*>(Create(FormId::Game))->Logic(); }
 
-GameWindow* QtWindows::gameWindow() const { return game_; }
-OptionsWindow* QtWindows::optionsWindow() const { return options_; }
-AboutWindow* QtWindows::aboutWindow() const { return about_; }
-HighScoresWindow* QtWindows::highScoresWindow() const { return highScores_; }
+GameWindow* QtWindows::TheGameWindow() const { return game_; }
+OptionsWindow* QtWindows::TheOptionsWindow() const { return options_; }
+AboutWindow* QtWindows::TheAboutWindow() const { return about_; }
+HighScoresWindow* QtWindows::TheHighScoresWindow() const { return highScores_; }
 
 bool QtWindows::IsLoaded(FormId form) const { return Widget(form) != nullptr; }
 
@@ -126,9 +126,9 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event) {
       lastActive_ = w;
       // A later event, never inside the Show that caused it.
       if (w == game_)
-        QMetaObject::invokeMethod(w, [this] { if (game_) game_->logic().Form_Activate(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(w, [this] { if (game_) game_->Logic().Form_Activate(); }, Qt::QueuedConnection);
       else if (w == options_)
-        QMetaObject::invokeMethod(w, [this] { if (options_) options_->logic().Form_Activate(); },
+        QMetaObject::invokeMethod(w, [this] { if (options_) options_->Logic().Form_Activate(); },
                                   Qt::QueuedConnection);
     }
   }

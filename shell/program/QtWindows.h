@@ -36,10 +36,10 @@ class QtWindows : public QObject, public Windows {
   void Unload(FormId form) override;
   void ShowHighScores(const HighScoreArray& table) override;
 
-  GameWindow* gameWindow() const;
-  OptionsWindow* optionsWindow() const;
-  AboutWindow* aboutWindow() const;
-  HighScoresWindow* highScoresWindow() const;
+  GameWindow* TheGameWindow() const;
+  OptionsWindow* TheOptionsWindow() const;
+  AboutWindow* TheAboutWindow() const;
+  HighScoresWindow* TheHighScoresWindow() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,6 @@
 int main(int argc, char** argv) {
   snake::ReadCommandLine(argc, argv);
   snake::Program program(argc, argv);
-  program.windows().Start();
+  program.TheWindows().Start();
   return QApplication::exec();
 }
