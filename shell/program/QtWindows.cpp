@@ -109,7 +109,7 @@ void QtWindows::Unload(FormId form) {
     case FormId::Game: game_ = nullptr; break;
   }
   // Its handlers or loops may still be on the stack, so it is only retired: no longer one of the
-  // program's windows, destroyed with the window manager. Only a quitting program unloads these.
+  // program's windows, destroyed with QtWindows. Only a quitting program unloads these.
   retired_.emplace_back(w);
 }
 
