@@ -5,10 +5,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Build tools, Qt 6 Widgets and Qt's translations of its own texts, libcanberra (with its PulseAudio
 # backend) and dconf for the bell where Qt has none, GoogleTest, Google Benchmark, a font metric-compatible
 # with Arial, the validators of the desktop entry and the AppStream metadata that the install test runs,
-# and what building and checking the Debian package needs (dpkg-shlibdeps, lintian, man).
+# and what building and checking the Debian package needs (dpkg-shlibdeps, lintian, man). libxkbcommon-dev
+# only quiets configure: Qt's CMake files look for it for Qt's private Gui module, which the game does not use,
+# and print "Could NOT find XKB" without it.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libcanberra-dev
-          libcanberra-pulse libdconf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
-          desktop-file-utils appstream dpkg-dev lintian man-db)
+          libcanberra-pulse libdconf-dev libxkbcommon-dev libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-liberation desktop-file-utils appstream dpkg-dev lintian man-db)
 
 ensure_packages() {
   local missing=()
@@ -17,7 +19,7 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
+    echo "Installing (a few minutes on a fresh machine): ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   else
@@ -30,5 +32,13 @@ ensure_packages() {
 # configure BUILD_DIR [cmake options...]
 configure() {
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  echo "== Configuring $dir"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# build BUILD_DIR [cmake --build options...]: ninja prints each step it finishes as [done/total].
+build() {
+  local dir=$1; shift
+  echo "== Building in $dir: the first build takes minutes, later ones only what changed"
+  cmake --build "$dir" "$@"
 }

@@ -5,23 +5,15 @@
 # stored exactly "Zed"; exits 77 (skipped) where no X server can start.
 # Usage: tests/xvfb/held-key.sh BUILD/shell/snake [GAMES]
 set -uo pipefail
-bin=$(readlink -f "${1:?usage: $0 path/to/snake [games]}"); games=${2:-3}
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb openbox xdotool xdpyinfo python3; do command -v "$tool" >/dev/null || skip "no $tool"; done
-
-unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
-source "$(dirname "$0")/../support/x-server.sh"
-tmp=$(mktemp -d); game=
-source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; stop_x_server; rm -rf "$tmp"' EXIT
-start_x_server || skip "no X server could start"
+games=${2:-3}
+source "$(dirname "$0")/../support/x-game.sh"
+x_game_start "${1:?usage: $0 path/to/snake [games]}" python3
 
 failures=0
 for ((n = 1; n <= games; n++)); do
   rm -rf "$tmp/config"
-  "$bin" >"$tmp/log" 2>&1 & game=$!
-  for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
-  main=$(xdotool search --onlyvisible --name '^Snake$' | head -1); sleep 0.7
+  launch_game
+  main=$(main_window); sleep 0.7
   xdotool key Up; sleep 0.2
   xdotool keydown Left
   for _ in $(seq 150); do
@@ -35,6 +27,6 @@ for ((n = 1; n <= games; n++)); do
   name=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["HiName"]["1"])' "$table" 2>/dev/null)
   echo "game $n: stored '$name'"
   [ "$name" = Zed ] || failures=$((failures + 1))
-  kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; game=
+  quit_game
 done
 [ "$failures" -eq 0 ] && echo passed || { echo "FAILED: $failures of $games games stored another name"; exit 1; }

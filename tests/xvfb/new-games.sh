@@ -7,22 +7,10 @@
 # 77 when no X server could be started (the check is then skipped).
 # Usage: tests/xvfb/new-games.sh BUILD/shell/snake [LAUNCHES] [ROUND_TRIPS]
 set -uo pipefail
-bin=$(readlink -f "${1:?usage: $0 path/to/snake [launches] [round-trips]}")
 launches=${2:-24}; trips=${3:-8}
 here=$(cd "$(dirname "$0")" && pwd)
-
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb openbox xdotool xwininfo xprop import xdpyinfo python3; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
-
-unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
-source "$here/../support/x-server.sh"
-tmp=$(mktemp -d); pids=()
-source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; stop_x_server; rm -rf "$tmp"; }
-trap cleanup EXIT
-start_x_server || skip "no X server could start"
+source "$here/../support/x-game.sh"
+x_game_start "${1:?usage: $0 path/to/snake [launches] [round-trips]}" xwininfo xprop import python3
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -58,17 +46,15 @@ check_field() {
 
 launch() {
   rm -rf "$tmp/config"
-  "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
-  for _ in $(seq 100); do id=$(xdotool search --onlyvisible --name '^Snake$' 2>/dev/null | head -1); [ -n "$id" ] && break; sleep 0.1; done
+  launch_game
+  id=$(main_window)
   sleep 1.0
 }
-
-quit() { kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; }
 
 worst_centre=0
 for k in $(seq "$launches"); do
   launch
-  [ -n "$id" ] || { fail "launch $k: no main window"; quit; continue; }
+  [ -n "$id" ] || { fail "launch $k: no main window"; quit_game; continue; }
   result=$(check_field "$id")
   offset=$(frame_offset "$id")
   echo "launch $k: $result; frame centre off by $offset px"
@@ -94,7 +80,7 @@ for k in $(seq "$launches"); do
       [ "$prompts" -eq 0 ] || { xdotool key Escape; sleep 0.3; }
     done
   fi
-  quit
+  quit_game
 done
 echo "launches $launches, round trips $trips: $failures failed checks"
 [ "$failures" -eq 0 ]

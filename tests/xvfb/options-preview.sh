@@ -7,28 +7,15 @@
 # every opening, 1 otherwise, 77 when no X server could be started (the check is then skipped).
 # Usage: tests/xvfb/options-preview.sh BUILD/shell/snake [OPENINGS] [BUSY] [SHOTS]
 set -uo pipefail
-bin=$(readlink -f "${1:?usage: $0 path/to/snake [openings] [busy] [shots]}")
 openings=${2:-40}; busy=${3:-0}; shots=${4:-5}
-here=$(cd "$(dirname "$0")" && pwd)
-
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb openbox xdotool import xdpyinfo md5sum; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
-
-unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
-source "$here/../support/x-server.sh"
-tmp=$(mktemp -d); pids=()
-source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; stop_x_server; rm -rf "$tmp"; }
-trap cleanup EXIT
-start_x_server || skip "no X server could start"
+source "$(dirname "$0")/../support/x-game.sh"
+x_game_start "${1:?usage: $0 path/to/snake [openings] [busy] [shots]}" import md5sum
 
 for ((b = 0; b < busy; b++)); do
   (while :; do :; done) & pids+=($!)
 done
 
-"$bin" >"$tmp/log" 2>&1 & pids+=($!)
+launch_game
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 wait_for() {  # NAME: until that window is shown and has the keyboard
   local id
