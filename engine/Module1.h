@@ -39,8 +39,8 @@ inline TicksRun TicksSince(double t0, double now, double tick) {
 }
 
 // How deep game and preview loops may nest before a key that would nest one more only ends the current
-// tick's wait. A level costs about 2 KB of stack (4.5 KB with sanitizers; bench/README.md), so 400
-// levels use a tenth of the 8 MiB main stack.
+// tick's wait; the loops nested that deep stay well inside the main stack, sanitizers included
+// (bench/README.md, figure 5).
 constexpr int kMaxLoopDepth = 400;
 
 // Counts one running loop for as long as it lives.

@@ -1,11 +1,5 @@
 #include "shell/QtPlatform.h"
 
-#include <sched.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <sys/timerfd.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -13,7 +7,7 @@
 #include <QMessageBox>
 #include <QHash>
 #include <QSet>
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -23,31 +17,6 @@
 #include "shell/SettingsStore.h"
 
 namespace snake {
-
-namespace {
-
-// Since Linux 6.12 a fair task may ask for shorter slices of the core, and a task that wakes with a
-// shorter slice than the one running takes the core at once: with both cores busy (a compiler, say) a
-// tick then starts tens of microseconds after its deadline instead of at the end of the other task's
-// slice, some milliseconds. It is no larger share of the core, and needs no privilege; earlier kernels
-// ignore it. The niceness stays as the player set it. Best effort.
-void AskForShortSlices() {
-  constexpr uint64_t kSliceNs = 100000;  // the shortest the kernel takes
-  struct {  // the kernel's struct sched_attr, its first version; glibc has no declaration of it yet
-    uint32_t size, sched_policy;
-    uint64_t sched_flags;
-    int32_t sched_nice;
-    uint32_t sched_priority;
-    uint64_t sched_runtime, sched_deadline, sched_period;
-  } attr{};
-  if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0) != 0 || attr.sched_policy != SCHED_OTHER) return;
-  attr.size = sizeof attr;
-  attr.sched_flags = 0;
-  attr.sched_runtime = kSliceNs;
-  syscall(SYS_sched_setattr, 0, &attr, 0);
-}
-
-}  // namespace
 
 // The keys held down now, in any of the program's windows: the ones a prompt must not take.
 class KeysDown : public QObject {
@@ -75,28 +44,10 @@ QtPlatform::QtPlatform()
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
       })),
       keysDown_(std::make_unique<KeysDown>()) {
-  // The kernel lets this thread's sleeps end up to 50 µs late by default, to batch wake-ups; at the
-  // shortest ticks that alone would cost a sixth of the game's speed. Best effort: without it the
-  // wake-ups are only set earlier (WakeLead).
-  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-  AskForShortSlices();
-  // A tick's wait is one sleep in the event loop's own poll, which any event ends too: Qt's timers
-  // have whole milliseconds, a timerfd has the monotonic clock's nanoseconds and an absolute deadline.
-  deadlineFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  if (deadlineFd_ >= 0) {
-    deadlineReached_ = std::make_unique<QSocketNotifier>(deadlineFd_, QSocketNotifier::Read);
-    QObject::connect(deadlineReached_.get(), &QSocketNotifier::activated, [this] {
-      uint64_t expirations;
-      if (read(deadlineFd_, &expirations, sizeof expirations) == sizeof expirations) timerFired_ = true;
-    });
-  }
   SeedRandom();
 }
 
-QtPlatform::~QtPlatform() {
-  deadlineReached_.reset();
-  if (deadlineFd_ >= 0) close(deadlineFd_);
-}
+QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::PrepareEventLoop() {
   // The game's loops pump events from inside handlers, some of them run from posted events. Qt's GLib
@@ -109,57 +60,15 @@ void QtPlatform::PrepareEventLoop() {
 }
 
 void QtPlatform::PrepareApplication() {
-  // A tick repaints a few pixels. Through X shared memory, each flush of them waited for the X server to
-  // finish with the segment: about 85 µs a tick here, a quarter of the shortest tick, and more of the
-  // server's CPU. Sent in the X connection itself, such small updates cost both sides less. Whoever set
-  // the variable keeps their choice.
+  // A tick repaints a few pixels, and a flush through X shared memory waits for the X server to finish
+  // with the segment (bench/README.md, figure 7): sent in the X connection itself, such small updates cost
+  // both sides less. Whoever set the variable keeps their choice.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-void QtPlatform::SetDeadline(Clock::time_point at) {
-  const auto sinceEpoch = at.time_since_epoch();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
-  // A deadline already past fires at once; the epoch, all zeros, disarms.
-  itimerspec due{};
-  due.it_value.tv_sec = seconds.count();
-  due.it_value.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count();
-  timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &due, nullptr);
-  timerFired_ = false;
-}
-
-QtPlatform::Clock::duration QtPlatform::WakeLead(Clock::duration wait) const {
-  // Three wake-ups in four land before the deadline and spin the few microseconds left; the fourth is
-  // a few microseconds late. Earlier would spin more for no gain in pace. Long sleeps wake later (the
-  // core has gone deeper into idle), and the lead follows; it never eats more than a quarter of a wait.
-  // At the shortest ticks on a virtual machine a sleep can end 50-60 µs late, more than an eighth of the
-  // wait a long snake leaves; a quarter keeps the pace there.
-  if (latenessCount_ == 0) return {};
-  const size_t n = std::min(latenessCount_, lateness_.size());
-  std::array<Clock::duration, 32> recent = lateness_;
-  std::nth_element(recent.begin(), recent.begin() + (3 * n) / 4, recent.begin() + n);
-  return std::min(recent[(3 * n) / 4], wait / 4);
-}
-
-void QtPlatform::NoteLateness(Clock::duration late) {
-  lateness_[latenessCount_++ % lateness_.size()] = std::clamp(late, Clock::duration{}, Clock::duration(kLongestLead));
-}
-
 void QtPlatform::PumpEvents(double mayBlockSeconds) {
-  if (mayBlockSeconds <= 0 || deadlineFd_ < 0) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return;
-  }
-  const auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mayBlockSeconds));
-  const Clock::time_point deadline = Clock::now() + wait;
-  const Clock::time_point wake = deadline - WakeLead(wait);
-  SetDeadline(wake);
-  // Pending events are handled first and end the wait at once, so a handler that ran a whole game, or
-  // set a flag, is seen by the caller without delay.
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  if (!timerFired_) return;
-  Clock::time_point now = Clock::now();
-  NoteLateness(now - wake);
-  while (now < deadline) now = Clock::now();
+  if (mayBlockSeconds <= 0) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  else clock_.HandleEventsFor(mayBlockSeconds);
 }
 
 void QtPlatform::SleepUntilEvent(const std::function<void()>& woken) {
@@ -185,14 +94,12 @@ void QtPlatform::SleepUntilEvent(const std::function<void()>& woken) {
     const std::function<void()>& woken_;
     bool seen_ = false;
   };
-  if (deadlineFd_ >= 0) SetDeadline(Clock::time_point{});
+  clock_.Disarm();
   FirstEvent first(woken);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-double QtPlatform::ClockSeconds() {
-  return std::chrono::duration<double>(Clock::now() - start_).count();
-}
+double QtPlatform::ClockSeconds() { return clock_.Seconds(); }
 
 float QtPlatform::RandomUnit() {
   // 24 random bits fill a float's mantissa exactly, so the result is never rounded up to 1.

@@ -1,13 +1,11 @@
 // The platform operations on Qt: the event pump that sleeps between events, a monotonic clock, the
 // generator, the beep, the name prompt and the per-user store.
 #pragma once
-#include <QSocketNotifier>
-#include <array>
-#include <chrono>
 #include <memory>
 #include <random>
 
 #include "engine/Platform.h"
+#include "shell/TickClock.h"
 
 namespace snake {
 
@@ -43,23 +41,8 @@ class QtPlatform : public Platform {
   [[noreturn]] void EndProgram() override;
 
  private:
-  using Clock = std::chrono::steady_clock;
-  // Sets the deadline timer to `at`; the epoch (zero) disarms it.
-  void SetDeadline(Clock::time_point at);
-  // How early to set the timer so that the wake-up lands just before the deadline: the kernel ends a
-  // sleep some tens of microseconds late even without slack, and fairly steadily.
-  Clock::duration WakeLead(Clock::duration wait) const;
-  // Lateness beyond this is a stall, not the kernel's usual delay: it counts as this much.
-  static constexpr std::chrono::milliseconds kLongestLead{2};
-  void NoteLateness(Clock::duration late);
-
-  const Clock::time_point start_ = Clock::now();
+  TickClock clock_;
   std::mt19937 generator_;
-  int deadlineFd_ = -1;
-  std::unique_ptr<QSocketNotifier> deadlineReached_;
-  bool timerFired_ = false;
-  std::array<Clock::duration, 32> lateness_{};
-  size_t latenessCount_ = 0;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<KeysDown> keysDown_;
   std::unique_ptr<EventSound> sound_;  // where the platform has no bell

@@ -40,6 +40,7 @@
 #include "shell/GameWindow.h"
 #include "shell/QtPlatform.h"
 #include "shell/ShapeView.h"
+#include "shell/TickClock.h"
 #include "shell/program/QtWindows.h"
 #include "shell/Twips.h"
 
@@ -633,6 +634,53 @@ TEST(NamePrompt, AScreenReaderReadsTheSelectedDefaultWhole) {
     dialog->reject();
   });
   platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
+}
+
+// Counts the events handled, apart from a socket's readiness (the clock's own timer is one).
+class EventsHandled : public QObject {
+ public:
+  EventsHandled() { qApp->installEventFilter(this); }
+  ~EventsHandled() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::SockAct) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+// The tick's wait: with no event it ends at its deadline, never before, while the lead it learns from
+// the wake-ups sets its timer early; the first event ends it at once; a disarmed timer ends no later sleep.
+TEST(TickClock, AWaitEndsAtItsDeadlineOrAtTheFirstEvent) {
+  TickClock clock;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  for (const double wait : {0.002, 0.001, 0.0004, 0.005}) {
+    for (int i = 0; i < 20; ++i) {
+      SCOPED_TRACE(testing::Message() << wait * 1e6 << " us, wait " << i);
+      const EventsHandled events;
+      const double before = clock.Seconds();
+      clock.HandleEventsFor(wait);
+      const double waited = clock.Seconds() - before;
+      if (events.count == 0) {
+        EXPECT_GE(waited, wait);
+      }
+    }
+  }
+
+  bool handled = false;
+  QTimer::singleShot(0, [&] { handled = true; });
+  const double before = clock.Seconds();
+  clock.HandleEventsFor(60);
+  EXPECT_TRUE(handled);
+  EXPECT_LT(clock.Seconds() - before, 30) << "the event did not end the wait";
+
+  // The timer set by that wait would end the next sleep in a millisecond, before the event it waits for.
+  QTimer::singleShot(0, [] {});
+  clock.HandleEventsFor(0.001);
+  clock.Disarm();
+  bool later = false;
+  QTimer::singleShot(50, [&] { later = true; });
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_TRUE(later) << "the disarmed timer ended the sleep";
 }
 
 }  // namespace
