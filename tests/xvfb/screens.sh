@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Every window on small screens at more DPI, on a private X server with a window manager: the game at
-# Xft.dpi 120, 144 and 192 and at a scale factor of 2 on 1366x768, and at Xft.dpi 192 on 1920x1080. The
-# main window, Options, High Scores and About, each opened by its keys, must lie wholly on the screen,
-# the window manager's frame included. Exit status 0 when every window fitted, 1 when not, 77 (skipped)
-# where no X server can start. Usage: tests/xvfb/screens.sh BUILD/shell/snake
+# Every window on small screens at more DPI and with larger desktop fonts, on a private X server with a
+# window manager: the game at Xft.dpi 120, 144 and 192 and at a scale factor of 2 on 1366x768, at 144 and
+# 192 on 1920x1080, and with a desktop font of 14 and 18 points (a KDE desktop's kdeglobals, which Qt
+# reads itself). The main window, Options, High Scores and About, each opened by its keys, must lie
+# wholly on the screen, the window manager's frame included; at each DPI the window tests of
+# test_screens_gui.cpp run on the same X server too (every window inside the screen, no text larger than
+# its control, at desktop fonts of 8, 14 and 18 points). Exit status 0 when everything fitted, 1 when
+# not, 77 (skipped) where no X server can start. With SNAKE_SCREENSHOTS set to a folder, the screen is
+# saved there as each window is checked, for a person to look at.
+# Usage: tests/xvfb/screens.sh BUILD/shell/snake BUILD/tests/screens_gui_tests
 set -uo pipefail
-bin=$(readlink -f "${1:?usage: $0 path/to/snake}")
+bin=$(readlink -f "${1:?usage: $0 path/to/snake path/to/screens_gui_tests}")
+window_tests=$(readlink -f "${2:?usage: $0 path/to/snake path/to/screens_gui_tests}")
 here=$(dirname "$0")
 source "$here/../support/x-server.sh"
 source "$here/../support/private-home.sh"
@@ -31,23 +37,55 @@ check_windows() {
       echo "ok   $what: \"$name\" ${ww}x$wh at $x,$y"
     fi
   done
+  if [ -n "${SNAKE_SCREENSHOTS:-}" ]; then
+    import -window root "$SNAKE_SCREENSHOTS/$(echo "$what" | tr -c 'A-Za-z0-9\n' - | tr -s -).png"
+  fi
 }
 
-for case in "1366x768 120 1" "1366x768 144 1" "1366x768 192 1" "1366x768 96 2" "1920x1080 192 1"; do
-  read -r size dpi scale <<<"$case"
-  what="$size at $dpi DPI, scale $scale"
+# A desktop of KDE's kind with its font at POINTS, or none (0).
+desktop_font() {
+  rm -f "$XDG_CONFIG_HOME/kdeglobals"
+  if [ "$1" -eq 0 ]; then unset XDG_CURRENT_DESKTOP KDE_SESSION_VERSION; return; fi
+  export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+  local font="DejaVu Sans,$1,-1,5,50,0,0,0,0,0"
+  mkdir -p "$XDG_CONFIG_HOME"
+  printf '[General]\nfont=%s\nmenuFont=%s\ntoolBarFont=%s\n' "$font" "$font" "$font" >"$XDG_CONFIG_HOME/kdeglobals"
+}
+
+plain_height=
+for case in "1366x768 96 1 0" "1366x768 120 1 0" "1366x768 144 1 0" "1366x768 192 1 0" "1366x768 96 2 0" \
+            "1920x1080 144 1 0" "1920x1080 192 1 0" "1366x768 96 1 14" "1366x768 96 1 18" "1366x768 144 1 18"; do
+  read -r size dpi scale points <<<"$case"
+  what="$size at $dpi DPI, scale $scale, desktop font ${points/#0/plain}"
   start_x_server "$size" || { echo "SKIP: no X server"; exit 77; }
   printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -merge
+  desktop_font "$points"
   QT_SCALE_FACTOR=$scale "$bin" >"$tmp/game.log" 2>&1 & game=$!; pids+=($game)
   for _ in $(seq 100); do xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1 && break; sleep 0.1; done
   sleep 1
   check_windows "${size%x*}" "${size#*x}" "$what, main"
+  # The desktop's font reaches the menu bar: the main window grows with it.
+  main=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1)
+  height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+  if [ "$size $dpi $scale $points" = "1366x768 96 1 0" ]; then plain_height=$height
+  elif [ "$dpi $scale" = "96 1" ] && ! ((height > plain_height)); then
+    fail "$what: the main window is ${height} px tall, no taller than with the plain font ($plain_height)"
+  fi
   for keys in "ctrl+o:Return" "ctrl+s:Return" "ctrl+a:Escape"; do
     xdotool key --clearmodifiers "${keys%:*}"; sleep 1.5
     check_windows "${size%x*}" "${size#*x}" "$what, ${keys%:*}"
     xdotool key --clearmodifiers "${keys#*:}"; sleep 0.8
   done
   kill "$game" 2>/dev/null; wait "$game" 2>/dev/null
+  if [ "$points" -eq 0 ]; then
+    if QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$window_tests" --gtest_filter='EveryScreen.*' \
+         >"$tmp/window-tests.log" 2>&1; then
+      echo "ok   $what: the window tests pass on this X server"
+    else
+      grep -E "Failure|Expected|Which is|FAILED" "$tmp/window-tests.log" | head -20
+      fail "$what: the window tests fail on this X server"
+    fi
+  fi
   stop_x_server
 done
 exit $((failures > 0))
