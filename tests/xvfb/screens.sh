@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every window on small screens at more DPI and with larger desktop fonts, on a private X server with a
-# window manager: the game at Xft.dpi 120, 144 and 192 and at a scale factor of 2 on 1366x768, at 144 and
-# 192 on 1920x1080, and with a desktop font of 14 and 18 points (a KDE desktop's kdeglobals, which Qt
+# window manager: the game at Xft.dpi 120, 144 and 192 on 1366x768 and 1920x1080, at a scale factor of 2
+# on 1366x768, and with a desktop font of 14 and 18 points (a KDE desktop's kdeglobals, which Qt
 # reads itself). The main window, Options, High Scores and About, each opened by its keys, must lie
 # wholly on the screen, the window manager's frame included; at each DPI the window tests of
 # test_screens_gui.cpp run on the same X server too (every window inside the screen, no text larger than
@@ -13,6 +13,7 @@ set -uo pipefail
 bin=$(readlink -f "${1:?usage: $0 path/to/snake path/to/screens_gui_tests}")
 window_tests=$(readlink -f "${2:?usage: $0 path/to/snake path/to/screens_gui_tests}")
 here=$(dirname "$0")
+unset QT_QPA_PLATFORM  # the test runner's offscreen setting: these windows show on the X server
 source "$here/../support/x-server.sh"
 source "$here/../support/private-home.sh"
 source "$here/../support/processes.sh"
@@ -25,8 +26,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Every window of the game now on screen lies inside WIDTHxHEIGHT with its frame.
 check_windows() {
-  local width=$1 height=$2 what=$3 w x y ww wh left right top bottom
+  local width=$1 height=$2 what=$3 w x y ww wh left right top bottom seen=0
   for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+    seen=$((seen + 1))
     eval "$(xdotool getwindowgeometry --shell "$w")"
     x=$X y=$Y ww=$WIDTH wh=$HEIGHT
     read -r left right top bottom < <(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)/\1 \2 \3 \4/p')
@@ -37,6 +39,7 @@ check_windows() {
       echo "ok   $what: \"$name\" ${ww}x$wh at $x,$y"
     fi
   done
+  ((seen > 0)) || fail "$what: no window of the game on the screen"
   if [ -n "${SNAKE_SCREENSHOTS:-}" ]; then
     import -window root "$SNAKE_SCREENSHOTS/$(echo "$what" | tr -c 'A-Za-z0-9\n' - | tr -s -).png"
   fi
@@ -54,7 +57,8 @@ desktop_font() {
 
 plain_height=
 for case in "1366x768 96 1 0" "1366x768 120 1 0" "1366x768 144 1 0" "1366x768 192 1 0" "1366x768 96 2 0" \
-            "1920x1080 144 1 0" "1920x1080 192 1 0" "1366x768 96 1 14" "1366x768 96 1 18" "1366x768 144 1 18"; do
+            "1920x1080 120 1 0" "1920x1080 144 1 0" "1920x1080 192 1 0" \
+            "1366x768 96 1 14" "1366x768 96 1 18" "1366x768 144 1 18"; do
   read -r size dpi scale points <<<"$case"
   what="$size at $dpi DPI, scale $scale, desktop font ${points/#0/plain}"
   start_x_server "$size" || { echo "SKIP: no X server"; exit 77; }
