@@ -146,8 +146,13 @@ class KeysPressedFromNowOn : public QObject {
     if (const auto letGo = letGoAt_.find(k); letGo != letGoAt_.end() && letGo.value() == key->timestamp()) {
       held_.insert(k);
       letGoAt_.erase(letGo);
+      return true;
     }
-    if (held_.contains(k)) return true;
+    if (held_.contains(k)) {
+      if (key->isAutoRepeat()) return true;
+      // Pressed anew: it was let go where we could not see it (in no window of ours, as one closed).
+      held_.remove(k);
+    }
     if (!key->isAutoRepeat()) pressed_.insert(k);
     return !pressed_.contains(k);
   }

@@ -547,6 +547,26 @@ TEST_F(WholeGame, AnArrowHeldIntoTheWallLeavesTheTypedNameAlone) {
   EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Zed");
 }
 
+// A key whose release the game never saw (let go as a window closed, with no window of the game to take
+// it) still counts as held when the prompt appears; pressed anew, it is a fresh key and reaches the
+// prompt: the first Return answers it.
+TEST(NamePrompt, AKeyLetGoOutOfSightIsTakenWhenPressedAgain) {
+  QtPlatform platform;
+  QWidget closing;
+  QTest::simulateEvent(&closing, true, Qt::Key_Return, {}, {}, false);  // its release went elsewhere
+  bool stillOpen = true;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+    stillOpen = dialog->isVisible();
+    if (stillOpen) dialog->reject();
+  });
+  const std::string answer = platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
+  EXPECT_FALSE(stillOpen) << "the first Return did not answer the prompt";
+  EXPECT_EQ(answer, "Quorl");
+}
+
 // Qt's own buttons speak the desktop's language; the game's own words stay as they are, and a language
 // Qt has no translation for leaves Qt's English.
 TEST(NamePrompt, QtsButtonsFollowTheDesktopsLanguage) {

@@ -246,6 +246,10 @@ def main():
                 prompted = True
                 heard_said(speech, mark, "Quorl selected", "at the name prompt, its default whole")
                 key("Return")
+                gone = wait_for(lambda: None if window_now(app, "dialog", "Snake") else True, 5)
+                check(gone is not None, f"game {game_number}: the first Return answers the prompt")
+                if gone is None:
+                    key("Return")
             time.sleep(0.1)
         check(prompted == enters, f"game {game_number}: a name prompt {'shows' if enters else 'does not show'}")
         check(len(heard) == 1 and heard[0].startswith("Game over. Score: "),
@@ -253,6 +257,9 @@ def main():
         if heard:
             heard_said(speech, mark, heard[0], f"at the end of game {game_number}")
         if enters:
+            if not os.path.exists(table):
+                check(False, f"game {game_number}: its score was saved ({table})")
+                break
             with open(table) as f:
                 scores = json.load(f)
             scores["HiNumber"] = {rank: "99999999" for rank in scores["HiNumber"]}
