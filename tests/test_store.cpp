@@ -33,6 +33,7 @@
 
 #include "scores/HighScores.h"
 #include "shell/SettingsStore.h"
+#include "shell/TableFormat.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScriptedWindows.h"
 
@@ -549,7 +550,7 @@ const FaultCase kFaultCases[] = {
     {"AScoreThatIsAList", [](Faults& f) { f.Stored(R"({"HiName": {"1": "Ann"}, "HiNumber": {"1": [5]}})"); },
      false, true, nullptr, true},
     {"LargerThanTheCap",
-     [](Faults& f) { f.Stored(TableJson({{"padding", QString(SettingsStore::kMaxBytes, QChar(' '))}})); }, false, true,
+     [](Faults& f) { f.Stored(TableJson({{"padding", QString(kMaxTableBytes, QChar(' '))}})); }, false, true,
      nullptr, true},
     {"AByteOrderMark", [](Faults& f) { f.Stored("\xEF\xBB\xBF" + TableJson()); }, true, false, nullptr, true},
     {"NumbersAsNumbers",
@@ -568,8 +569,8 @@ const FaultCase kFaultCases[] = {
        for (int n = 0; n < 60000; ++n) notes.insert("n" + QString::number(n), "x");
        f.members = {{"notes", notes}};
        f.Stored(QJsonDocument::fromJson(TableJson(f.members)).toJson(QJsonDocument::Compact));
-       ASSERT_LT(f.old.size(), SettingsStore::kMaxBytes);
-       ASSERT_GT(TableJson(f.members).size(), SettingsStore::kMaxBytes);
+       ASSERT_LT(f.old.size(), kMaxTableBytes);
+       ASSERT_GT(TableJson(f.members).size(), kMaxTableBytes);
      },
      true, false, nullptr, true},
     {"LinkToAShoppingList", [](Faults& f) { f.Linked("/shopping.txt", "milk\neggs\n2 lemons\n"); }, false, true,
