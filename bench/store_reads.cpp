@@ -1,6 +1,6 @@
 // What a look at the high scores costs (GetHighScores' twenty reads) through the real store, which parses
-// a file again only when its records change, against twenty parses of it: for a table as the game writes
-// it, and for one whose members the game does not use take it near the 1 MiB cap.
+// a file again only when its records change, against twenty parses of it: for a table of 2 kB, and for one
+// whose members the game does not use take it near the 1 MiB cap.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -14,9 +14,9 @@
 
 namespace {
 
-QByteArray Table(bool nearTheCap) {
+QByteArray Table(qsizetype size) {
   QByteArray text = "{\"Notes\": {\"end\": 0";
-  for (int n = 0; nearTheCap && text.size() < (1 << 20) - 4096; ++n)
+  for (int n = 0; text.size() < size - 440; ++n)
     text += ",\n\"note" + QByteArray::number(n) + "\": \"a line written by hand\"";
   text += "},\n\"HiName\": {";
   for (int p = 1; p <= 10; ++p) text += (p > 1 ? ", \"" : "\"") + QByteArray::number(p) + "\": \"Player " + QByteArray::number(p) + "\"";
@@ -27,13 +27,13 @@ QByteArray Table(bool nearTheCap) {
 
 struct StoreOnDisk {
   QTemporaryDir home;
-  explicit StoreOnDisk(bool nearTheCap) {
+  explicit StoreOnDisk(qsizetype size) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
     const QString path = snake::SettingsStore::FilePath("Snake");
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(Table(nearTheCap));
+    file.write(Table(size));
   }
 };
 
@@ -63,8 +63,8 @@ void TwentyParses(benchmark::State& state) {
     }
 }
 
-BENCHMARK(TwentyReadsThroughTheStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(TwentyParses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwentyReadsThroughTheStore)->Arg(2048)->Arg(snake::kMaxTableBytes - 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwentyParses)->Arg(2048)->Arg(snake::kMaxTableBytes - 4096)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
