@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QJsonDocument>
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -19,7 +20,10 @@ namespace snake {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+// A name may begin with U+FEFF: kept, not taken for a byte order mark.
+QString Q(const std::string& text) {
+  return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)(QByteArray::fromStdString(text));
+}
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 QString SystemError(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
 std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino); }
@@ -279,9 +283,13 @@ void SettingsStore::Save() {
     group.insert(Q(name.second), Q(value));
     document.insert(Q(name.first), group);
   }
-  // Indented for a reader, unless that alone would take a file the store read past its cap.
-  QByteArray text = QJsonDocument(document).toJson();
-  if (text.size() > kMaxTableBytes) text = QJsonDocument(document).toJson(QJsonDocument::Compact);
+  // Indented for a reader, unless that alone would take a file the store read past its cap. Qt's parser
+  // drops a text's leading U+FEFF written as its bytes, as if it began a file; escaped, it reads back.
+  const auto json = [&](QJsonDocument::JsonFormat form) {
+    return QJsonDocument(document).toJson(form).replace("\xEF\xBB\xBF", "\\ufeff");
+  };
+  QByteArray text = json(QJsonDocument::Indented);
+  if (text.size() > kMaxTableBytes) text = json(QJsonDocument::Compact);
   if (text.size() > kMaxTableBytes) return NotSaved("the table would be larger than 1 MiB");
   const bool damaged = file.state == File::Damaged;
   const QString suffix = damaged ? KeptSuffix(path, file) : QString();

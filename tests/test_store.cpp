@@ -224,7 +224,8 @@ TEST_F(Store, AwkwardNamesComeBackByteForByte) {
   const std::vector<std::string> names = {
       "line\nbreak", "cr\r\nlf", "\"quoted\"", "back\\slash\\", "{\"HiName\": 1}", "  blanks  ", " ", "", "100%",
       "Zo\xC3\xAB \xC3\x86r\xC3\xB8 \xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x90\x8D\xF0\x9F\x8E\x89", "a,b,c",
-      "tab\there\x01\x1f\x7f", std::string("nul\0byte", 8), "\\u0041", "Quorl", big};
+      "tab\there\x01\x1f\x7f", std::string("nul\0byte", 8), "\\u0041", "Quorl", "\xEF\xBB\xBF" "begins with U+FEFF",
+      "ends with U+FEFF\xEF\xBB\xBF", big};
   for (size_t first = 0; first < names.size(); first += 10) {
     WriteTable(
         store, [&](int p) { return first + p - 1 < names.size() ? names[first + p - 1] : "filler"; },
