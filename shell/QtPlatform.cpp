@@ -41,7 +41,7 @@ class KeysDown : public QObject {
 
 QtPlatform::QtPlatform()
     : store_(std::make_unique<SettingsStore>([](const QString& message) {
-        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
+        QMessageBox::warning(QApplication::activeWindow(), QLatin1String(kProgramName), message);
       })),
       keysDown_(std::make_unique<KeysDown>()) {
   SeedRandom();
@@ -180,7 +180,7 @@ std::string QtPlatform::PromptForText(const std::string& prompt, const std::stri
 }
 
 void QtPlatform::ShowMessage(const std::string& message) {
-  QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Snake"), QString::fromStdString(message));
+  QMessageBox::information(QApplication::activeWindow(), QLatin1String(kProgramName), QString::fromStdString(message));
 }
 
 std::string QtPlatform::ReadSetting(const std::string& application, const std::string& section,

@@ -28,8 +28,7 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   setWindowTitle(QStringLiteral("Options"));
   setWindowIcon(WindowIcon());
   FillBackground(this, kOptionsBackColor);
-  FitToScreen(this, 7935, 7245);
-  setFixedSize(PixelsX(this, 7935), PixelsY(this, 7245));
+  FitFixedToScreen(this, 7935, 7245);
   // The layout was drawn for a small 8-point face: "Amount of food" must fit its narrow frame.
   UseOldDesktopFace(this);
 
@@ -41,8 +40,9 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
     return f;
   };
   chunkSizeFrame_ = frame("ChunkSizeFrame", QStringLiteral("Chunk Size"), 240, 360, 2535, 2535);
-  foodSizeFrame_ = frame("FoodSizeFrame", QStringLiteral("Food Size"), 3480, 360, 2535, 2535);
-  speedFrame_ = frame("SpeedFrame", QStringLiteral("Speed"), 240, 3000, 5775, 3375);
+  foodSizeFrame_ = frame("FoodSizeFrame", QStringLiteral("Food Size"), 3480, 360, 2535, Options::kFoodSizeFrameHeight);
+  speedFrame_ = frame("SpeedFrame", QStringLiteral("Speed"), 240, 3000, Options::kSpeedFrameWidth,
+                      Options::kSpeedFrameHeight);
   foodCounterFrame_ = frame("FoodCounterFrame", QStringLiteral("Amount of food"), 6240, 360, 1455, 6015);
 
   foodSlider_ = new QSlider(Qt::Vertical, foodCounterFrame_);
