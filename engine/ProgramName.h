@@ -6,7 +6,8 @@
 namespace snake {
 
 inline constexpr char kProgramName[] = "Snake";
-// Its name to the desktop: the desktop entry's (snake.desktop) and the icon's, as packaging/ installs them.
-inline constexpr char kDesktopName[] = "snake";
+// Its name on the system: the command, its desktop entry (snake.desktop) and its icon, as packaging/ installs
+// them, and the name a broken invariant is reported under (engine/Check.h).
+inline constexpr char kCommandName[] = "snake";
 
 }  // namespace snake

@@ -156,7 +156,7 @@ Program::Program(int& argc, char** argv, bool tuneGraphics) {
   StartMessages::Release();
   QApplication::setApplicationName(QLatin1String(kProgramName));
   QApplication::setApplicationVersion(AboutWindow::VersionText());
-  QApplication::setDesktopFileName(QLatin1String(kDesktopName));
+  QApplication::setDesktopFileName(QLatin1String(kCommandName));
   QApplication::setWindowIcon(WindowIcon());
   InstallQtTranslations(qtTexts_, QLocale::system());
   platform_ = std::make_unique<QtPlatform>();
