@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/game/Game.h"
 #include "shell/Twips.h"
 #include "bench/Measure.h"
 #include "tests/support/Resident.h"
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
   FirstPaint first;
   field->installEventFilter(&first);
 
-  // The game's client area, 10530 x 8445 twips, centred.
-  window.resize(snake::PixelsX(&window, 10530), snake::PixelsY(&window, 8445) + window.menuBar()->sizeHint().height());
+  // The game's client area, centred.
+  window.resize(snake::PixelsX(&window, snake::Game::kClientWidth),
+                snake::PixelsY(&window, snake::Game::kClientHeight) + window.menuBar()->sizeHint().height());
   if (const QScreen* screen = window.screen()) {
     QRect frame(QPoint(), window.size());
     frame.moveCenter(screen->availableGeometry().center());

@@ -4,6 +4,8 @@
 
 #include "shell/EventSound.h"
 
+#include "engine/ProgramName.h"
+
 namespace snake {
 
 EventSound::EventSound() {
@@ -31,8 +33,8 @@ void EventSound::Bell() {
       context_ = nullptr;
       return;
     }
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Snake", CA_PROP_APPLICATION_ID, "snake",
-                            CA_PROP_APPLICATION_ICON_NAME, "snake", nullptr);
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, kProgramName, CA_PROP_APPLICATION_ID, kCommandName,
+                            CA_PROP_APPLICATION_ICON_NAME, kCommandName, nullptr);
   }
   idle_.start();
   ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Food eaten", nullptr);

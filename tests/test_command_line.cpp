@@ -83,7 +83,9 @@ struct Refusal {
   QStringList arguments;
   std::string message;
 };
-void PrintTo(const Refusal& c, std::ostream* os) { *os << c.arguments.join(' ').toStdString(); }
+void PrintTo(const Refusal& c, std::ostream* os) {
+  *os << (c.arguments.isEmpty() ? std::string("no arguments") : c.arguments.join(' ').toStdString());
+}
 
 class CommandLineRefusals : public ::testing::TestWithParam<Refusal> {};
 

@@ -12,14 +12,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/ProgramName.h"
 #include "shell/AboutWindow.h"
 #include "shell/Icons.h"
 
 namespace snake {
 
 namespace {
-
-const QString kApplicationName = QStringLiteral("Snake");
 
 // The options QApplication takes on X11 and Wayland (-platform, -style, -name, -session from a session
 // manager...), each taken off the command line by Qt itself: the parser lets them through unlisted.
@@ -77,7 +76,7 @@ struct StartMessages {
 
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(kApplicationName), qPrintable(noDisplay));
+      std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(noDisplay));
       std::fflush(stderr);
       std::_Exit(EXIT_FAILURE);
     }
@@ -120,7 +119,7 @@ void NoBusOfOurOwn() {
 
 void ReadCommandLine(int& argc, char** argv) {
   QCoreApplication console(argc, argv);
-  QCoreApplication::setApplicationName(kApplicationName);
+  QCoreApplication::setApplicationName(QLatin1String(kProgramName));
   QCoreApplication::setApplicationVersion(AboutWindow::VersionText());
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
@@ -136,7 +135,7 @@ void ReadCommandLine(int& argc, char** argv) {
   parser.process(console);  // prints and exits for --version and for an unknown option
   if (parser.isSet(help)) parser.showHelp(EXIT_SUCCESS);
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n", qPrintable(kApplicationName),
+    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n", kProgramName,
                  qPrintable(extra.first()));
     std::exit(EXIT_FAILURE);
   }
@@ -155,9 +154,9 @@ Program::Program(int& argc, char** argv, bool tuneGraphics) {
   StartMessages::Hold(argc, argv);
   app_ = std::make_unique<QApplication>(argc, argv);
   StartMessages::Release();
-  QApplication::setApplicationName(kApplicationName);
+  QApplication::setApplicationName(QLatin1String(kProgramName));
   QApplication::setApplicationVersion(AboutWindow::VersionText());
-  QApplication::setDesktopFileName(QStringLiteral("snake"));
+  QApplication::setDesktopFileName(QLatin1String(kCommandName));
   QApplication::setWindowIcon(WindowIcon());
   InstallQtTranslations(qtTexts_, QLocale::system());
   platform_ = std::make_unique<QtPlatform>();
