@@ -35,6 +35,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/game/Game.h"
@@ -758,6 +760,28 @@ TEST(TickClock, AWaitEndsAtItsDeadlineOrAtTheFirstEvent) {
   QTimer::singleShot(50, [&] { later = true; });
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   EXPECT_TRUE(later) << "the disarmed timer ended the sleep";
+}
+
+// The sound libraries are the bell's on Wayland alone: a platform with a bell of its own (X11; here
+// offscreen, whose bell is as silent as Qt's) rings without mapping them.
+TEST(Bell, APlatformWithABellOfItsOwnMapsNoSoundLibrary) {
+  // The sound libraries mapped, each once, separated by spaces.
+  const auto mapped = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    std::set<std::string> libraries;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+      for (const char* name : {"libcanberra", "libdconf", "libvorbis"})
+        if (line.contains(name)) libraries.insert(line.mid(line.indexOf('/')).toStdString());
+    std::string all;
+    for (const std::string& library : libraries) all += (all.empty() ? "" : " ") + library;
+    return all;
+  };
+  ASSERT_EQ(mapped(), "");
+  QtPlatform platform;
+  platform.Beep();
+  platform.Beep();
+  EXPECT_EQ(mapped(), "");
 }
 
 // The platform chosen for the player on GNOME on Wayland: X11 through Xwayland, where GNOME draws the title
