@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 #include <chrono>
+#include <system_error>
 
 namespace snake {
 
@@ -97,8 +98,12 @@ void EventSound::Bell() {
   }
   // A thread that has taken its last look at bells_ is only returning.
   if (thread_.joinable()) thread_.join();
-  running_ = true;
-  thread_ = std::thread([this] { Run(); });
+  try {
+    thread_ = std::thread([this] { Run(); });  // it waits for the lock held here
+    running_ = true;
+  } catch (const std::system_error&) {
+    bells_ = 0;  // no thread to be had now: this bell goes unheard, the next one tries again
+  }
 }
 
 void EventSound::Run() {
