@@ -30,12 +30,12 @@ int main(int argc, char** argv) {
   QElapsedTimer bell;
   bell.start();
   platform.Beep();
-  std::printf("the bell took %.1f ms\n", double(bell.nsecsElapsed()) / 1e6);
+  std::printf("the bell took %.2f ms\n", double(bell.nsecsElapsed()) / 1e6);
   QTimer::singleShot(1000, [&] {
     // A second food soon after the first: the connection is there already.
     bell.start();
     platform.Beep();
-    std::printf("the next bell took %.1f ms\n", double(bell.nsecsElapsed()) / 1e6);
+    std::printf("the next bell took %.2f ms\n", double(bell.nsecsElapsed()) / 1e6);
     std::printf("threads while playing %s\n", qPrintable(Threads()));
   });
   QTimer::singleShot(7000, [] {

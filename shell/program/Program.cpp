@@ -117,6 +117,22 @@ void NoBusOfOurOwn() {
 
 }  // namespace
 
+bool PreferTheDesktopsTitleBar(int argc, char** argv) {
+  // GNOME on Wayland offers no server-side decorations, and Qt's Wayland platform then draws its own
+  // title bar, unlike every other window there; on Xwayland GNOME draws the window's title bar as it does
+  // a GTK program's. Qt 5 made the same choice there. The player's own choice always stands.
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !QtOptionValue(argc, argv, "platform", {}).isEmpty())
+    return false;
+  if (qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland") || qEnvironmentVariableIsEmpty("DISPLAY"))
+    return false;
+  const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP") + QLatin1Char(':') +
+                          qEnvironmentVariable("XDG_SESSION_DESKTOP");
+  if (!desktop.contains(QLatin1String("gnome"), Qt::CaseInsensitive)) return false;
+  // Wayland still, should Xwayland not answer.
+  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  return true;
+}
+
 void ReadCommandLine(int& argc, char** argv) {
   QCoreApplication console(argc, argv);
   QCoreApplication::setApplicationName(QLatin1String(kProgramName));
@@ -152,7 +168,9 @@ Program::Program(int& argc, char** argv, bool tuneGraphics) {
   if (tuneGraphics) QtPlatform::PrepareApplication();
   NoBusOfOurOwn();
   StartMessages::Hold(argc, argv);
+  const bool chosen = PreferTheDesktopsTitleBar(argc, argv);
   app_ = std::make_unique<QApplication>(argc, argv);
+  if (chosen) qunsetenv("QT_QPA_PLATFORM");  // the choice was the game's, not for what it starts
   StartMessages::Release();
   QApplication::setApplicationName(QLatin1String(kProgramName));
   QApplication::setApplicationVersion(AboutWindow::VersionText());
