@@ -1,30 +1,47 @@
 # Sourced (bash) by the tests that play on a private X server and by the measuring scripts.
 # start_x_server [WIDTHxHEIGHT] starts Xvfb (1280x1024 unless given) with openbox on the first display number that is free when it
 # runs, within SNAKE_X_DISPLAYS ("FIRST-LAST", 100-199 unless set), and exports DISPLAY and X_SERVER_PID;
-# it returns 1 when none could start. stop_x_server stops what it started.
+# it returns once openbox manages the screen, or 1 when no server could start or openbox did not take it
+# within the wait limit (tests/support/wait-for.sh). stop_x_server stops what it started.
+source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
 x_started=()
+
+# The server of display N is process PID's (its lock file names it: another check may have taken the
+# number first) and answers.
+x_server_ours() {
+  [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$2" ] && xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+# Running, not merely waiting to be reaped.
+x_alive() { [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+x_server_ours_or_gone() { x_server_ours "$1" "$2" || ! x_alive "$2"; }
+# openbox (process PID) has taken the screen, naming its check window on the root window, or has ended.
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+window_manager_running_or_gone() { window_manager_running || ! x_alive "$1"; }
+
 start_x_server() {
   local size=${1:-1280x1024} range=${SNAKE_X_DISPLAYS:-100-199} n
   local first=${range%-*} last=${range#*-}
   for ((n = first; n <= last; n++)); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    local pid=$! tries
-    for ((tries = 0; tries < 50; tries++)); do
-      xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    if ! xdpyinfo -display ":$n" >/dev/null 2>&1; then
+    # No reset when its last client leaves: the probes below come and go before openbox connects.
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+    local pid=$!
+    wait_until x_server_ours_or_gone "$n" "$pid"
+    if ! x_server_ours "$n" "$pid"; then
       kill "$pid" 2>/dev/null || true   # lost a race for the number, or failed: try the next
       continue
     fi
     export DISPLAY=":$n" X_SERVER_PID=$pid
     x_started=("$pid")
     openbox >/dev/null 2>&1 &
-    x_started+=($!)
-    sleep 1
-    return 0
+    local wm=$!
+    x_started+=("$wm")
+    wait_until window_manager_running_or_gone "$wm"
+    window_manager_running && x_alive "$wm" && return 0
+    if x_alive "$wm"; then echo "openbox did not take the screen of :$n within $wait_seconds s" >&2
+    else wait "$wm"; echo "openbox ended (status $?) before it took the screen of :$n" >&2; fi
+    stop_x_server
+    return 1
   done
   echo "no free X display between :$first and :$last" >&2
   return 1
