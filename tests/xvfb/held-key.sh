@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A player steering into the wall holds the arrow through the name prompt, on a private X server with a
 # window manager: GAMES times (3 by default) a launch, Up, then Left held down (it starts the game upwards)
-# for 1.5 s after the prompt appears, "Zed" typed, Left let go, Enter. Passes when every game stored
+# until twenty of its repeats have reached the prompt, "Zed" typed, Left let go, Enter. Passes when every game stored
 # exactly "Zed"; exits 77 (skipped) where no X server can start.
 # Usage: tests/xvfb/held-key.sh BUILD/shell/snake [GAMES]
 set -uo pipefail
 games=${2:-3}
 source "$(dirname "$0")/../support/x-game.sh"
-x_game_start "${1:?usage: $0 path/to/snake [games]}" python3
+x_game_start "${1:?usage: $0 path/to/snake [games]}" xev python3
 
 # The name prompt is the other window called Snake; it has the keyboard.
 prompt_has_keyboard() {
@@ -32,7 +32,16 @@ for ((n = 1; n <= games; n++)); do
     xdotool keyup Left
     echo "game $n: FAIL: no name prompt with the keyboard within $wait_seconds s"; failures=$((failures + 1)); quit_game; continue
   fi
-  sleep 1.5  # how long the arrow stays held at the prompt: its repeats reach the prompt meanwhile
+  # The held arrow's repeats reach the prompt: twenty, as 1.5 s of the X server's autorepeat gives (25 a
+  # second after 660 ms) on a quiet machine; xev, watching the prompt, counts them.
+  prompt=$(xdotool getactivewindow)
+  xev -id "$prompt" -event keyboard >"$tmp/xev-$n.log" 2>&1 & watch=$!; pids+=($watch)
+  repeats_seen() { [ "$(grep -A2 '^KeyPress' "$tmp/xev-$n.log" 2>/dev/null | grep -c 'keysym 0xff51, Left')" -ge 20 ]; }
+  if ! wait_until repeats_seen; then
+    xdotool keyup Left
+    echo "game $n: FAIL: the held arrow's repeats did not reach the prompt within $wait_seconds s"; failures=$((failures + 1)); quit_game; continue
+  fi
+  kill "$watch" 2>/dev/null
   xdotool type --delay 30 Zed; xdotool keyup Left; xdotool key Return
   wait_until name_stored
   name=$(first_name)

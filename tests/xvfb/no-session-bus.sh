@@ -33,8 +33,10 @@ private_home "$home"
 game=$!
 id=$(main_window)
 [ -n "$id" ] || { echo "FAIL: no main window with the keyboard within $wait_seconds s"; cat "$tmp/log"; exit 1; }
-# Accessibility and the desktop services look for the bus in the first moments of a run: the time a bus
-# started then is given to show before the game quits.
+# Qt has looked for the session bus (its D-Bus thread runs); accessibility and the desktop services look
+# for it in the first moments of a run, and a bus started then is given that long to show.
+qt_looked_for_bus() { grep -qx QDBusConnection /proc/"$game"/task/*/comm 2>/dev/null; }
+wait_until qt_looked_for_bus || { echo "FAIL: the game never looked for a session bus (no QDBusConnection thread)"; exit 1; }
 sleep 2
 xdotool key --clearmodifiers ctrl+q
 wait_until game_gone || { echo "FAIL: Ctrl+Q did not end the game within $wait_seconds s"; exit 1; }
