@@ -80,7 +80,7 @@ client_geometry() {
     /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {if (h != "") print x, y, w, h; else exit 1}'
 }
 # Prints "left right top bottom": the window manager's frame round the window ID.
-frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'; }
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,; }
 
 # Prints "dx dy": how far the centre of the window's outer frame lies from the centre of the screen.
 frame_offset() {
@@ -101,14 +101,11 @@ centred() {
 
 # picture ID FILE: the window's picture, as PPM.
 picture() { import -window "$1" -depth 8 ppm:"$2" 2>/dev/null; }
-# still_picture ID FILE: waits for two pictures of the window in a row that are the same, the first of
-# them in FILE: a paint may reach the X server as several requests, and a picture taken while one is under
-# way shows part of the window old.
+# same_twice ID FILE: takes a picture of the window and keeps it in FILE; true when it is the same as the
+# one FILE held. Waited for, it gives a window that is still: a paint may reach the X server as several
+# requests, and a picture taken while one is under way shows part of the window old.
 same_twice() {
   picture "$1" "$2.next" || return 1
   if cmp -s "$2.next" "$2"; then rm -f -- "$2.next"; return 0; fi
   mv -f -- "$2.next" "$2"; return 1
 }
-still_picture() { rm -f -- "$2"; wait_until same_twice "$1" "$2"; }
-# picture_changed ID FILE: the window no longer looks as FILE shows it.
-picture_changed() { picture "$1" "$2.now" && ! cmp -s "$2.now" "$2"; }

@@ -18,24 +18,22 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 visible_snakes() { xdotool search --onlyvisible --name '^Snake$' 2>/dev/null | wc -l; }
 no_prompt() { [ "$(visible_snakes)" -le 1 ]; }
 
-# The verdict of tests/xvfb/field_check.py on a still picture of the main window that shows the field (a
-# game waiting for its first key is still).
+# The verdict of tests/xvfb/field_check.py on the first of two pictures of the main window in a row that
+# are the same and show the field (a game waiting for its first key is still).
 field_shown() {
-  still_picture "$1" "$tmp/shot.ppm" || return 1
+  same_twice "$1" "$tmp/shot.ppm" || return 1
   verdict=$(python3 "$here/field_check.py" <"$tmp/shot.ppm")
   [[ $verdict != none* ]]
 }
 check_field() {
   local verdict=
-  wait_until field_shown "$1" && echo "$verdict" || echo "bad: no still picture of the play field within $wait_seconds s ($verdict)"
+  rm -f -- "$tmp/shot.ppm"
+  wait_until field_shown "$1" && echo "$verdict" ||
+    echo "bad: no still picture of the play field within $wait_seconds s ($verdict)"
 }
 
 # Waits for the frame of window ID to be centred; prints how far off it is when the wait runs out.
-check_centred() {
-  wait_until centred "$1" && return 0
-  echo "$(frame_offset "$1")"
-  return 1
-}
+check_centred() { wait_until centred "$1" || { frame_offset "$1"; return 1; }; }
 
 for k in $(seq "$launches"); do
   reset_config || { fail "the private settings folder could not be emptied"; break; }
