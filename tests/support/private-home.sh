@@ -10,11 +10,11 @@
 # folder made below, and every program started, names that same folder; one that names no folder stops
 # the script.
 if [ -n "${TMPDIR:-}" ] && [[ $TMPDIR != /* ]]; then
-  TMPDIR=$(cd -- "$TMPDIR" 2>/dev/null && pwd) || {
+  absolute_tmpdir=$(cd -- "$TMPDIR" 2>/dev/null && pwd) || {
     echo "FAIL: TMPDIR=$TMPDIR is relative and names no folder under $PWD" >&2
     exit 1
   }
-  export TMPDIR
+  export TMPDIR=$absolute_tmpdir
 fi
 # Python writes no bytecode beside the checks' sources.
 export PYTHONDONTWRITEBYTECODE=1
