@@ -50,6 +50,6 @@ new_private_home() {
 }
 
 remove_private_home() {
-  [[ $private_made == /?* ]] && rm -rf -- "$private_made"
+  if [[ $private_made == /?* ]]; then rm -rf -- "$private_made"; fi
   private_made=
 }

@@ -26,7 +26,7 @@ start_x_server() {
     # No reset when its last client leaves: the probes below come and go before openbox connects.
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     local pid=$!
-    wait_until x_server_ours_or_gone "$n" "$pid"
+    wait_until x_server_ours_or_gone "$n" "$pid" || true
     if ! x_server_ours "$n" "$pid"; then
       kill "$pid" 2>/dev/null || true   # lost a race for the number, or failed: try the next
       continue
@@ -34,12 +34,12 @@ start_x_server() {
     export DISPLAY=":$n" X_SERVER_PID=$pid
     x_started=("$pid")
     openbox >/dev/null 2>&1 &
-    local wm=$!
+    local wm=$! status=0
     x_started+=("$wm")
-    wait_until window_manager_running_or_gone "$wm"
+    wait_until window_manager_running_or_gone "$wm" || true
     window_manager_running && x_alive "$wm" && return 0
     if x_alive "$wm"; then echo "openbox did not take the screen of :$n within $wait_seconds s" >&2
-    else wait "$wm"; echo "openbox ended (status $?) before it took the screen of :$n" >&2; fi
+    else wait "$wm" || status=$?; echo "openbox ended (status $status) before it took the screen of :$n" >&2; fi
     stop_x_server
     return 1
   done
