@@ -112,18 +112,24 @@ class Speech:
         return [" ".join(r.strip().strip("'").split()) for r in records]
 
     def wait_for(self, mark, wanted, seconds=LIMIT):
-        """The utterances since mark once one contains wanted (or all of them when time is up)."""
+        """The utterances since mark once they hold wanted (or all of them when time is up)."""
         end = time.time() + seconds
         while True:
             said = self.since(mark)
-            if any(wanted in u for u in said) or time.time() > end:
+            if spoken(said, wanted) or time.time() > end:
                 return said
             time.sleep(0.2)
 
 
+def spoken(said, wanted):
+    """wanted was said, in one utterance or over several in a row: on a busy machine Orca may speak a
+    field's text and its state apart ("Quorl", then "selected")."""
+    return wanted in " ".join(u.rstrip(".") for u in said)
+
+
 def heard_said(speech, mark, wanted, what):
     said = speech.wait_for(mark, wanted)
-    check(any(wanted in u for u in said), f"Orca says {wanted!r} {what} (said {said[-4:]})")
+    check(spoken(said, wanted), f"Orca says {wanted!r} {what} (said {said[-4:]})")
 
 
 def every_focusable_named(window, caption):
