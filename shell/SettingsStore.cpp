@@ -283,13 +283,9 @@ void SettingsStore::Save() {
     group.insert(Q(name.second), Q(value));
     document.insert(Q(name.first), group);
   }
-  // Indented for a reader, unless that alone would take a file the store read past its cap. Qt's parser
-  // drops a text's leading U+FEFF written as its bytes, as if it began a file; escaped, it reads back.
-  const auto json = [&](QJsonDocument::JsonFormat form) {
-    return QJsonDocument(document).toJson(form).replace("\xEF\xBB\xBF", "\\ufeff");
-  };
-  QByteArray text = json(QJsonDocument::Indented);
-  if (text.size() > kMaxTableBytes) text = json(QJsonDocument::Compact);
+  // Indented for a reader, unless that alone would take a file the store read past its cap.
+  QByteArray text = TableText(document, QJsonDocument::Indented);
+  if (text.size() > kMaxTableBytes) text = TableText(document, QJsonDocument::Compact);
   if (text.size() > kMaxTableBytes) return NotSaved("the table would be larger than 1 MiB");
   const bool damaged = file.state == File::Damaged;
   const QString suffix = damaged ? KeptSuffix(path, file) : QString();

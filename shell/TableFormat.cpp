@@ -1,9 +1,14 @@
 #include "shell/TableFormat.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStringDecoder>
+#include <atomic>
 
 namespace snake {
 
@@ -19,8 +24,11 @@ QJsonObject ParseTable(QByteArray bytes, QString* problem) {
   if (error.error != QJsonParseError::NoError)
     return fail(QString("%1 at byte %2").arg(error.errorString()).arg(error.offset));
   if (!document.isObject()) return fail("it is not a JSON object");
+  // Qt's parser keeps some texts it does not write back as they were (a key that begins with U+FEFF): the
+  // table is what a save would write and read back, so a save never writes a file the store refuses.
+  const QJsonObject table = QJsonDocument::fromJson(TableText(document.object(), QJsonDocument::Compact)).object();
   for (const char* section : kTableSections) {
-    const QJsonValue group = document.object().value(section);
+    const QJsonValue group = table.value(section);
     if (!group.isUndefined() && !group.isObject()) return fail(QString("\"%1\" is not an object").arg(section));
     for (int p = 1; p <= 10; ++p)
       if (const QJsonValue value = group.toObject().value(QString::number(p));
@@ -28,7 +36,12 @@ QJsonObject ParseTable(QByteArray bytes, QString* problem) {
         return fail(QString("\"%1\": \"%2\" is neither text nor a number").arg(section).arg(p));
   }
   problem->clear();
-  return document.object();
+  return table;
+}
+
+QByteArray TableText(const QJsonObject& document, QJsonDocument::JsonFormat form) {
+  // Qt's parser drops a text's leading U+FEFF written as its bytes, as if it began a file; escaped, it stays.
+  return QJsonDocument(document).toJson(form).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 QJsonObject ReadEarlierTable(int fd, QString* problem) {
@@ -38,9 +51,19 @@ QJsonObject ReadEarlierTable(int fd, QString* problem) {
   const QString text = utf8(bytes);
   *problem = bytes.size() > kMaxTableBytes ? "it is larger than 1 MiB" : utf8.hasError() ? "it is not UTF-8 text" : "";
   if (!problem->isEmpty()) return {};
-  // Through QSettings, read only, so its leniency (a BOM, comments, continued lines) stays as it was; by
-  // this descriptor's name, so what it reads is the file judged here.
-  const QSettings settings(QString("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
+  // Through QSettings, read only, so its leniency (a BOM, comments, continued lines) stays as it was. It
+  // reads a file by name and keeps what it read under that name for the run, read again only when the size
+  // or the time differ: so it reads a copy of the bytes judged here, in memory, with a time no copy had.
+  static std::atomic<time_t> copies{0};
+  const int copy = ::memfd_create("Snake.conf", MFD_CLOEXEC);
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {++copies, 0}};
+  if (copy < 0 || ::write(copy, bytes.constData(), bytes.size()) != bytes.size() || ::futimens(copy, times) != 0) {
+    if (copy >= 0) ::close(copy);
+    *problem = "it cannot be copied into memory";
+    return {};
+  }
+  const QSettings settings(QString("/proc/self/fd/%1").arg(copy), QSettings::IniFormat);
+  const auto closed = qScopeGuard([copy] { ::close(copy); });
   if (settings.status() != QSettings::NoError) {
     *problem = "it is not in the form the game wrote";
     return {};

@@ -3,6 +3,7 @@
 // them on their own.
 #pragma once
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -11,8 +12,11 @@ namespace snake {
 inline constexpr qint64 kMaxTableBytes = 1 << 20;  // ten names and scores take a few kB: a larger file is none of ours
 inline constexpr const char* kTableSections[] = {"HiName", "HiNumber"};
 
-// The document a table's bytes hold, or an empty one with `problem` saying why they hold no table.
+// The document a table's bytes hold, as a save would write it and read it back, or an empty one with
+// `problem` saying why they hold no table.
 QJsonObject ParseTable(QByteArray bytes, QString* problem);
+// What a save writes of `document`.
+QByteArray TableText(const QJsonObject& document, QJsonDocument::JsonFormat form);
 // The earlier build's table in the file open at `fd`, or an empty one with `problem` saying why there is none.
 QJsonObject ReadEarlierTable(int fd, QString* problem);
 

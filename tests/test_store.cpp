@@ -553,6 +553,8 @@ const FaultCase kFaultCases[] = {
     {"LargerThanTheCap",
      [](Faults& f) { f.Stored(TableJson({{"padding", QString(kMaxTableBytes, QChar(' '))}})); }, false, true,
      nullptr, true},
+    {"AKeyQtDoesNotWriteBackAsItWas", [](Faults& f) { f.Stored("{\"\xEF\xBB\xBFHiName\": {\"1\": {}}}"); }, false,
+     true, nullptr, true},
     {"AByteOrderMark", [](Faults& f) { f.Stored("\xEF\xBB\xBF" + TableJson()); }, true, false, nullptr, true},
     {"NumbersAsNumbers",
      [](Faults& f) { f.Stored(TableJson().replace("\"100\"", "100").replace("\"90\"", "90.0")); }, true, false,
@@ -1246,6 +1248,24 @@ TEST_F(Store, AnEarlierFileThatIsNotUtf8IsSaidAndNotCarriedOver) {
   for (int look = 0; look < 2; ++look) EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Quorl");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].contains(folder + "/Snake.conf cannot be read (it is not UTF-8 text)")) << told[0].toStdString();
+}
+
+// Two earlier files of one size and one time, read one after the other (the store's folder moved, or a
+// copy put in the file's place): each reads as itself.
+TEST(StoreFolder, EarlierFilesOfOneSizeAndTimeEachReadAsThemselves) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  const QTemporaryDir dir;
+  const time_t when = time(nullptr) - 3600;
+  for (const char* name : {"Ann", "Bob"}) {
+    const QString config = dir.path() + "/" + name;
+    Put(config + "/Snake/Snake.conf", QByteArray("[HiName]\n1=") + name + "\n");
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(config + "/Snake/Snake.conf").constData(), times, 0), 0);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    SettingsStore store(kApp, [](const QString&) {});
+    EXPECT_EQ(store.Read("HiName", "1", "Quorl"), name);
+  }
+  qputenv("XDG_CONFIG_HOME", saved);
 }
 
 // Root saving in a player's home, as an administrator's session might, leaves what it makes or replaces
