@@ -40,8 +40,8 @@ bool Shaped(const QJsonObject& table) {
     if (group.isUndefined()) continue;
     if (!group.isObject()) return false;
     for (int p = 1; p <= 10; ++p)
-      if (const QJsonValue v = group.toObject().value(QString::number(p)); !v.isUndefined() && !v.isString() &&
-                                                                          !v.isDouble())
+      if (const QJsonValue v = group.toObject().value(QString::number(p));
+          !v.isUndefined() && !v.isString() && !v.isDouble())
         return false;
   }
   return true;
@@ -84,17 +84,17 @@ void CheckTable(const QByteArray& bytes) {
   QString again;
   Check(SettingsStore::ParseTable(bytes, &again) == table && again == problem, "the same bytes read twice differ");
 
-  // Accepted exactly when Qt's own parser, past one byte order mark, finds an object of the table's shape; and
-  // then taken whole, other members too, since a save writes the document back.
+  // Accepted exactly when, within the cap, Qt's own parser past one byte order mark finds an object of the table's
+  // shape; and then taken whole, other members too, since a save writes the document back.
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes.startsWith(kBom) ? bytes.mid(3) : bytes, &error);
-  const bool shaped = error.error == QJsonParseError::NoError && document.isObject() && Shaped(document.object());
-  Check(problem.isEmpty() == shaped, shaped ? "a whole table was refused" : "a damaged table was taken",
-        problem);
+  const bool shaped = bytes.size() <= SettingsStore::kMaxBytes && error.error == QJsonParseError::NoError &&
+                      document.isObject() && Shaped(document.object());
+  Check(problem.isEmpty() == shaped, shaped ? "a whole table was refused" : "a damaged table was taken", problem);
   if (shaped) Check(table == document.object(), "the table read is not the document the file holds", Shown(table));
 
   // A byte order mark changes nothing.
-  if (!bytes.startsWith(kBom)) {
+  if (!bytes.startsWith(kBom) && bytes.size() <= SettingsStore::kMaxBytes - kBom.size()) {
     QString marked;
     Check(SettingsStore::ParseTable(kBom + bytes, &marked) == table && marked.isEmpty() == problem.isEmpty(),
           "a byte order mark changed what was read", marked);
@@ -121,7 +121,8 @@ void CheckEarlier(const QByteArray& bytes) {
 
   // A file of the same size read in between, which holds nothing, neither shows the input's scores nor changes
   // what the input reads as afterwards: nothing of one file is kept for the next.
-  Check(Earlier(QByteArray(bytes.size(), '\n')).table.isEmpty(), "an empty earlier file showed an earlier file's scores");
+  Check(Earlier(QByteArray(bytes.size(), '\n')).table.isEmpty(),
+        "an empty earlier file showed an earlier file's scores");
   const Read second = Earlier(bytes);
   Check(second.table == first.table && second.problem == first.problem, "the same earlier file read twice differs",
         Shown(first.table) + "\nthen\n" + Shown(second.table));
