@@ -33,6 +33,12 @@ void Check(bool holds, const char* what, const QString& detail = {}) {
 
 QString Shown(const QJsonObject& table) { return QString::fromUtf8(QJsonDocument(table).toJson()); }
 
+// Two tables are the same when they are written the same. Not QJsonObject's ==: it tells apart equal texts that
+// Qt's parser stored differently (a text that began with a U+FEFF the parser dropped).
+bool Same(const QJsonObject& a, const QJsonObject& b) {
+  return QJsonDocument(a).toJson(QJsonDocument::Compact) == QJsonDocument(b).toJson(QJsonDocument::Compact);
+}
+
 // What the game reads of any table: a section, where present, is an object whose places hold text or numbers.
 bool Shaped(const QJsonObject& table) {
   for (const char* section : kSections) {
@@ -82,7 +88,7 @@ void CheckTable(const QByteArray& bytes) {
   const QJsonObject table = SettingsStore::ParseTable(bytes, &problem);
   Check(problem.isEmpty() || table.isEmpty(), "a table came with a problem", problem + '\n' + Shown(table));
   QString again;
-  Check(SettingsStore::ParseTable(bytes, &again) == table && again == problem, "the same bytes read twice differ");
+  Check(Same(SettingsStore::ParseTable(bytes, &again), table) && again == problem, "the same bytes read twice differ");
 
   // Accepted exactly when, within the cap, Qt's own parser past one byte order mark finds an object of the table's
   // shape; and then taken whole, other members too, since a save writes the document back.
@@ -91,12 +97,12 @@ void CheckTable(const QByteArray& bytes) {
   const bool shaped = bytes.size() <= SettingsStore::kMaxBytes && error.error == QJsonParseError::NoError &&
                       document.isObject() && Shaped(document.object());
   Check(problem.isEmpty() == shaped, shaped ? "a whole table was refused" : "a damaged table was taken", problem);
-  if (shaped) Check(table == document.object(), "the table read is not the document the file holds", Shown(table));
+  if (shaped) Check(Same(table, document.object()), "the table read is not the document the file holds", Shown(table));
 
   // A byte order mark changes nothing.
   if (!bytes.startsWith(kBom) && bytes.size() <= SettingsStore::kMaxBytes - kBom.size()) {
     QString marked;
-    Check(SettingsStore::ParseTable(kBom + bytes, &marked) == table && marked.isEmpty() == problem.isEmpty(),
+    Check(Same(SettingsStore::ParseTable(kBom + bytes, &marked), table) && marked.isEmpty() == problem.isEmpty(),
           "a byte order mark changed what was read", marked);
   }
 
@@ -105,7 +111,7 @@ void CheckTable(const QByteArray& bytes) {
     for (const auto format : {QJsonDocument::Indented, QJsonDocument::Compact}) {
       QString back;
       const QByteArray saved = QJsonDocument(table).toJson(format);
-      Check(SettingsStore::ParseTable(saved, &back) == table && back.isEmpty(),
+      Check(Same(SettingsStore::ParseTable(saved, &back), table) && back.isEmpty(),
             "a table written as a save writes it does not read back the same", back + '\n' + saved);
     }
 }
@@ -124,14 +130,14 @@ void CheckEarlier(const QByteArray& bytes) {
   Check(Earlier(QByteArray(bytes.size(), '\n')).table.isEmpty(),
         "an empty earlier file showed an earlier file's scores");
   const Read second = Earlier(bytes);
-  Check(second.table == first.table && second.problem == first.problem, "the same earlier file read twice differs",
+  Check(Same(second.table, first.table) && second.problem == first.problem, "the same earlier file read twice differs",
         Shown(first.table) + "\nthen\n" + Shown(second.table));
 
   // Carried over, it is saved as a table: that must read back the same.
   if (first.problem.isEmpty()) {
     QString back;
     const QByteArray saved = QJsonDocument(first.table).toJson();
-    Check(SettingsStore::ParseTable(saved, &back) == first.table && back.isEmpty(),
+    Check(Same(SettingsStore::ParseTable(saved, &back), first.table) && back.isEmpty(),
           "an earlier table saved as a table does not read back the same", back + '\n' + saved);
   }
 }
