@@ -43,16 +43,16 @@ int main(int argc, char** argv) {
   }
   std::printf("store %lld KiB (%s); before anything %ld KiB\n", (long long)(QFileInfo(path).size() >> 10),
               shape.c_str(), PeakResidentKiB());
-  snake::SettingsStore store([](const QString& m) { std::printf("told: %s\n", qPrintable(m.left(120))); });
+  snake::SettingsStore store("Snake", [](const QString& m) { std::printf("told: %s\n", qPrintable(m.left(120))); });
   size_t bytes = 0;
   for (int p = 1; p <= 10; ++p) {
-    bytes += store.Read("Snake", "HiName", std::to_string(p), "Quorl").size();
-    bytes += store.Read("Snake", "HiNumber", std::to_string(p), "0").size();
+    bytes += store.Read("HiName", std::to_string(p), "Quorl").size();
+    bytes += store.Read("HiNumber", std::to_string(p), "0").size();
   }
   std::printf("table read (%zu bytes of names and scores): peak %ld KiB\n", bytes, PeakResidentKiB());
   for (int p = 1; p <= 10; ++p) {
-    store.Write("Snake", "HiName", std::to_string(p), store.Read("Snake", "HiName", std::to_string(p), "Quorl"));
-    store.Write("Snake", "HiNumber", std::to_string(p), store.Read("Snake", "HiNumber", std::to_string(p), "0"));
+    store.Write("HiName", std::to_string(p), store.Read("HiName", std::to_string(p), "Quorl"));
+    store.Write("HiNumber", std::to_string(p), store.Read("HiNumber", std::to_string(p), "0"));
   }
   store.Flush();
   std::printf("table saved (%lld KiB): peak %ld KiB\n", (long long)(QFileInfo(path).size() >> 10), PeakResidentKiB());

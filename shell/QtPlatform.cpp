@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 
 #include "shell/EventSound.h"
 #include "shell/NameFieldAccessible.h"
@@ -40,9 +41,13 @@ class KeysDown : public QObject {
 };
 
 QtPlatform::QtPlatform()
-    : store_(std::make_unique<SettingsStore>([](const QString& message) {
-        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message);
-      })),
+    : store_(std::make_unique<SettingsStore>(
+          "Snake", [](const QString& message) { QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message); },
+          // While another game holds the store: the windows repaint, and the player's input waits its turn.
+          [](std::chrono::milliseconds time) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            std::this_thread::sleep_for(time);
+          })),
       keysDown_(std::make_unique<KeysDown>()) {
   SeedRandom();
 }
@@ -183,20 +188,21 @@ void QtPlatform::ShowMessage(const std::string& message) {
   QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Snake"), QString::fromStdString(message));
 }
 
-std::string QtPlatform::ReadSetting(const std::string& application, const std::string& section,
-                                    const std::string& key, const std::string& defaultValue) {
-  return store_->Read(application, section, key, defaultValue);
+// The game keeps one store: the application is the one it was made for.
+std::string QtPlatform::ReadSetting(const std::string&, const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) {
+  return store_->Read(section, key, defaultValue);
 }
 
-void QtPlatform::WriteSetting(const std::string& application, const std::string& section,
-                              const std::string& key, const std::string& value) {
-  store_->Write(application, section, key, value);
+void QtPlatform::WriteSetting(const std::string&, const std::string& section, const std::string& key,
+                              const std::string& value) {
+  store_->Write(section, key, value);
 }
 
 void QtPlatform::FlushSettings() { store_->Flush(); }
 
-void QtPlatform::HoldSettings(const std::string& application, const std::function<void()>& change) {
-  store_->Hold(application, change);
+void QtPlatform::HoldSettings(const std::string&, const std::function<void()>& change) {
+  store_->Hold(change);
 }
 
 void QtPlatform::EndProgram() {

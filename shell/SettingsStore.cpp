@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +9,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
 #include <QSettings>
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -25,12 +23,10 @@ const char* const kSections[] = {"HiName", "HiNumber"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemError(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
 std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino); }
 
-// ---- Where: the table's path in the folder the environment names at this moment, or why the game cannot
-// use that folder.
-
+// The table's path in the folder the environment names at this moment, or why the game cannot use it.
 QString TablePath(const std::string& application, QString* why) {
   const QByteArray folder = QByteArray::fromStdString(SettingsStore::NativeFolder(application));
   // Qt names files in UTF-8 and would write to a folder named with replacement characters instead.
@@ -41,99 +37,120 @@ QString TablePath(const std::string& application, QString* why) {
   return {};
 }
 
-QString EarlierPath(const QString& path) { return path.chopped(4) + "conf"; }
-
-// ---- Read: a pipe or a device would never end or never answer, and a file past the cap is no table.
-
-QString NotATable(const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return "a folder stands in its place";
-  if (!S_ISREG(st.st_mode)) return "it is not a plain file";
-  return st.st_size > SettingsStore::kMaxBytes ? "it is larger than 1 MiB" : QString();
-}
-
-// What a file's records say of it: every save replaces the table, so a new inode tells a change even
-// within one clock tick. Empty when nothing is there.
-std::string Identity(const QString& path) {
-  struct stat st {};
-  const auto time = [](const timespec& t) { return std::to_string(t.tv_sec) + '.' + std::to_string(t.tv_nsec); };
-  if (::stat(Native(path).constData(), &st) != 0) return {};
-  return FileId(st) + ':' + std::to_string(st.st_size) + ':' + time(st.st_mtim) + ':' + time(st.st_ctim);
-}
-
 struct File {
   enum State { Missing, Whole, Damaged, Unreadable } state = Missing;
   QJsonObject document;  // only of a whole file: a damaged one is never read in part
   QString problem;
-  struct stat st {};  // of what the path leads to
+  struct stat st {};    // of what the name leads to
+  struct stat name {};  // of the name itself: a link's own
+  std::string identity;  // what its records say of it: a save makes a new file, an edit in place new times
 };
 
-File ReadFile(const QString& path) {
+// What stands at `path`, opened without blocking (a pipe put in its place would never answer) and judged
+// on the descriptor, so nothing renamed in between is read. A file whose records are `known` is not read again.
+File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std::string& known = {}) {
   File file;
-  const auto fail = [&](File::State state, const QString& problem) {
-    file.state = state;
-    file.problem = problem;
+  const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {  // a link to nothing is missing: a save writes through it
+    if (errno != ENOENT) file.problem = SystemError();
+    file.state = file.problem.isEmpty() ? File::Missing : File::Unreadable;
     return file;
-  };
-  if (::stat(Native(path).constData(), &file.st) != 0)  // a link to nothing is missing: a save writes through it
-    return errno == ENOENT ? file : fail(File::Unreadable, SystemError(errno));
-  if (const QString problem = NotATable(file.st); !problem.isEmpty()) return fail(File::Damaged, problem);
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return fail(File::Unreadable, in.errorString());
-  QByteArray bytes = in.read(SettingsStore::kMaxBytes + 1);
-  if (bytes.size() > SettingsStore::kMaxBytes) return fail(File::Damaged, "it is larger than 1 MiB");
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);  // left by some editors
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError)
-    return fail(File::Damaged, QString("%1 at byte %2").arg(error.errorString()).arg(error.offset));
-  if (!document.isObject()) return fail(File::Damaged, "it is not a JSON object");
-  for (const char* section : kSections) {
-    const QJsonValue group = document.object().value(section);
-    if (!group.isUndefined() && !group.isObject())
-      return fail(File::Damaged, QString("\"%1\" is not an object").arg(section));
-    for (int p = 1; p <= 10; ++p)
-      if (const QJsonValue value = group.toObject().value(QString::number(p));
-          !value.isUndefined() && !value.isString() && !value.isDouble())
-        return fail(File::Damaged, QString("\"%1\": \"%2\" is neither text nor a number").arg(section).arg(p));
   }
-  file.document = document.object();
-  file.state = File::Whole;
+  ::fstat(fd, &file.st);
+  ::lstat(Native(path).constData(), &file.name);
+  const auto time = [](const timespec& t) { return std::to_string(t.tv_sec) + '.' + std::to_string(t.tv_nsec); };
+  file.identity = FileId(file.st) + ':' + std::to_string(file.st.st_size) + ':' + time(file.st.st_mtim) + ':' +
+                  time(file.st.st_ctim);
+  if (S_ISDIR(file.st.st_mode)) file.problem = "a folder stands in its place";
+  else if (!S_ISREG(file.st.st_mode)) file.problem = "it is not a plain file";
+  else if (file.st.st_size > SettingsStore::kMaxBytes) file.problem = "it is larger than 1 MiB";
+  else if (file.identity != known) file.document = read(fd, &file.problem);
+  ::close(fd);
+  file.state = file.problem.isEmpty() ? File::Whole : File::Damaged;
   return file;
 }
 
-// ---- Keep aside: a damaged plain file gets a second name (a hard link, else a copy) and stays in place
-// until the new table replaces it; a link or a folder is moved, so nothing it leads to is touched.
-
-QString KeptName(const QString& path, const File& file) {
-  return path + ".damaged-" + QDateTime::fromSecsSinceEpoch(file.st.st_mtim.tv_sec).toString("yyyyMMdd-HHmmss");
+// A damaged file's second name: its own date, numbered where another file has that name already.
+QString KeptSuffix(const QString& path, const File& file) {
+  const QString date = QDateTime::fromSecsSinceEpoch(file.name.st_mtim.tv_sec).toString("yyyyMMdd-HHmmss");
+  QString suffix = ".damaged-" + date;
+  struct stat st {};
+  for (int n = 2; ::lstat(Native(path + suffix).constData(), &st) == 0 && FileId(st) != FileId(file.name); ++n)
+    suffix = ".damaged-" + date + '-' + QString::number(n);
+  return suffix;
 }
 
-bool KeepAside(const QString& path, const File& file, QString* kept, QString* why) {
-  struct stat st {};
-  *kept = KeptName(path, file);
-  for (int n = 2; ::lstat(Native(*kept).constData(), &st) == 0; ++n)
-    *kept = KeptName(path, file) + '-' + QString::number(n);
-  const QByteArray from = Native(path), to = Native(*kept);
+QString DamagedWord(const QString& shown, const QString& problem, const QString& kept) {
+  return QString("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
+                 "next score is saved; it is then kept beside the new table as:\n%3").arg(shown, problem, kept);
+}
+
+// Makes `folder` and those above it that are missing. Root gives each the owner of the folder it is made
+// in, so a player's ~/.config made by root's save stays the player's.
+bool MakeFolders(const QByteArray& folder, struct stat* st) {
+  if (::stat(folder.constData(), st) == 0) return S_ISDIR(st->st_mode);
+  const QByteArray parent = folder.left(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
+  if (parent == folder || !MakeFolders(parent, st)) return false;
+  if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST) return false;
+  if (::geteuid() == 0) (void)::chown(folder.constData(), st->st_uid, st->st_gid);
+  return ::stat(folder.constData(), st) == 0;
+}
+
+// Writes `text` beside `target` as `target`.saving, flushes it to the disk and renames it over `target`, so
+// a kill at any point leaves the old table or the new one, and at most the file being written, which the
+// next save takes back. A damaged file gets its second name `kept` only in a save that goes in. The new
+// file keeps the mode of the plain file it replaces, and root gives it that file's owner, or the folder's.
+QString Replace(const QString& target, const QByteArray& text, const File& old, const QString& kept) {
+  const QByteArray to = Native(target), temporary = to + ".saving", keptName = Native(kept);
+  const bool plain = old.state == File::Whole || (old.state == File::Damaged && S_ISREG(old.name.st_mode));
+  struct stat owner = old.st;
+  if (!plain && ::stat(Native(QFileInfo(target).path()).constData(), &owner) != 0) return SystemError();
+  if (plain && ::access(to.constData(), W_OK) != 0) return QString("the file cannot be written (%1)").arg(SystemError());
+  bool linked = false, moved = false;
+  int fd = -1;
   const auto failed = [&](const char* what) {
-    *why = QString(what).arg(SystemError(errno));
-    return false;
+    const QString why = QString(what).arg(SystemError());
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.constData());
+    if (linked) ::unlink(keptName.constData());
+    if (moved) ::rename(keptName.constData(), to.constData());
+    return why;
   };
-  if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-    return ::rename(from.constData(), to.constData()) == 0 || failed("the damaged file could not be moved aside (%1)");
-  // QSaveFile would refuse to replace a file this user may not write: then nothing is kept aside either.
-  if (::access(from.constData(), W_OK) != 0) return failed("the damaged file cannot be written (%1)");
-  return ::link(from.constData(), to.constData()) == 0 || QFile::copy(path, *kept) ||
-         failed("the damaged file could not be kept under another name (%1)");
+  // Only a save cut short leaves this name, and the lock is ours.
+  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed("%1.saving cannot be replaced (%2)");
+  if ((fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)) < 0)
+    return failed("the new table cannot be made (%1)");
+  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) return failed("the owner cannot be kept (%1)");
+  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0) return failed("the mode cannot be kept (%1)");
+  for (ssize_t done = 0, n = 0; done < text.size(); done += n)
+    if ((n = ::write(fd, text.constData() + done, text.size() - done)) < 0) return failed("%1");
+  if (::fsync(fd) != 0) return failed("the new table could not be written to the disk (%1)");
+  if (::close(std::exchange(fd, -1)) != 0) return failed("%1");
+  struct stat st {};
+  if (!kept.isEmpty() && ::lstat(keptName.constData(), &st) != 0) {  // else a save cut short kept it already
+    if (S_ISREG(old.name.st_mode))  // stays in place too until the new table replaces it
+      linked = ::link(to.constData(), keptName.constData()) == 0 || QFile::copy(target, kept);
+    else  // a link or a folder: moved, so nothing it leads to is touched
+      moved = ::rename(to.constData(), keptName.constData()) == 0;
+    if (!linked && !moved) return failed("the damaged file could not be kept under another name (%1)");
+  }
+  if (::rename(temporary.constData(), to.constData()) != 0) return failed("%1");
+  return {};
+}
+
+// Up to a byte past the cap: enough to tell a file that grew past it.
+QJsonObject ReadTable(int fd, QString* problem) {
+  QFile in;
+  return SettingsStore::ParseTable(in.open(fd, QIODevice::ReadOnly) ? in.read(SettingsStore::kMaxBytes + 1) : QByteArray(),
+                                   problem);
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::function<void(const QString&)> tell, std::chrono::milliseconds lockWait)
-    : tell_(std::move(tell)), lockWait_(lockWait) {
-  // A write past the file size limit (ulimit -f) then fails with an error the player is told, instead of
-  // ending the game; the game writes no other file.
-  ::signal(SIGXFSZ, SIG_IGN);
-}
+SettingsStore::SettingsStore(std::string application, Tell tell, Wait wait, std::chrono::milliseconds lockWait)
+    : application_(std::move(application)), tell_(std::move(tell)),
+      wait_(wait ? std::move(wait) : [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }),
+      lockWait_(lockWait) {}
 
 std::string SettingsStore::NativeFolder(const std::string& application) {
   // A relative XDG_CONFIG_HOME or HOME would give each start folder a table of its own; HOME unset would
@@ -153,26 +170,45 @@ QString SettingsStore::FilePath(const std::string& application) {
          Q(application) + ".json";
 }
 
-// An earlier build kept the table in QSettings' own form: read through QSettings, read only, so its
-// leniency (a BOM, comments, continued lines) stays as it was. Carried over only while neither a table
-// nor a kept damaged copy stands beside it.
-QJsonObject SettingsStore::EarlierTable(const QString& path) {
-  QJsonObject table;
-  const QFileInfo info(path);
-  struct stat st {};
-  if (::stat(Native(EarlierPath(path)).constData(), &st) != 0 ||
-      !info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System | QDir::Hidden).isEmpty())
-    return table;
-  if (const QString problem = NotATable(st); !problem.isEmpty()) {
-    Say(QString("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
-            .arg(EarlierPath(path), problem),
-        FileId(st) + " earlier");
-    return table;
+QJsonObject SettingsStore::ParseTable(QByteArray bytes, QString* problem) {
+  const auto fail = [&](const QString& why) {
+    *problem = why;
+    return QJsonObject();
+  };
+  if (bytes.size() > kMaxBytes) return fail("it is larger than 1 MiB");
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);  // left by some editors
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError)
+    return fail(QString("%1 at byte %2").arg(error.errorString()).arg(error.offset));
+  if (!document.isObject()) return fail("it is not a JSON object");
+  for (const char* section : kSections) {
+    const QJsonValue group = document.object().value(section);
+    if (!group.isUndefined() && !group.isObject()) return fail(QString("\"%1\" is not an object").arg(section));
+    for (int p = 1; p <= 10; ++p)
+      if (const QJsonValue value = group.toObject().value(QString::number(p));
+          !value.isUndefined() && !value.isString() && !value.isDouble())
+        return fail(QString("\"%1\": \"%2\" is neither text nor a number").arg(section).arg(p));
   }
-  const QSettings settings(EarlierPath(path), QSettings::IniFormat);
+  problem->clear();
+  return document.object();
+}
+
+QJsonObject SettingsStore::ReadEarlierTable(int fd, QString* problem) {
+  QFile in;
+  const QByteArray bytes = in.open(fd, QIODevice::ReadOnly) ? in.read(kMaxBytes + 1) : QByteArray();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(bytes);
+  *problem = bytes.size() > kMaxBytes ? "it is larger than 1 MiB" : utf8.hasError() ? "it is not UTF-8 text" : "";
+  if (!problem->isEmpty()) return {};
+  // Through QSettings, read only, so its leniency (a BOM, comments, continued lines) stays as it was; by
+  // this descriptor's name, so what it reads is the file judged here.
+  const QSettings settings(QString("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) *problem = "it is not in the form the game wrote";
+  QJsonObject table;
   for (const char* section : kSections) {
     QJsonObject group;
-    for (int p = 1; p <= 10; ++p)
+    for (int p = 1; p <= 10 && problem->isEmpty(); ++p)
       if (const QVariant value = settings.value(QString("%1/%2").arg(section).arg(p)); value.isValid())
         // An unquoted comma made a list of the text.
         group.insert(QString::number(p), value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ")
@@ -182,138 +218,124 @@ QJsonObject SettingsStore::EarlierTable(const QString& path) {
   return table;
 }
 
-const QJsonObject& SettingsStore::Load(const std::string& application) {
-  auto& [identity, table] = loaded_[application];
+// Carried over only while neither a table nor a kept damaged copy of one stands beside it.
+QJsonObject SettingsStore::EarlierTable(const QString& path) {
+  const QFileInfo table(path);
+  if (!table.dir().entryList({table.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System | QDir::Hidden).isEmpty())
+    return {};
+  const File file = ReadFile(path.chopped(4) + "conf", &ReadEarlierTable);
+  if (file.state == File::Damaged || file.state == File::Unreadable)
+    Say(QString("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
+            .arg(FilePath(application_).chopped(4) + "conf", file.problem), true);
+  return file.document;
+}
+
+const QJsonObject& SettingsStore::Look() {
+  auto& [identity, table] = looked_;
   QString why;
-  const QString path = TablePath(application, &why);
+  const QString path = TablePath(application_, &why);
   if (path.isEmpty()) {
     identity.clear();
     return table = {};
   }
-  // Twenty reads make one table: a file is read again only when its records changed. Without a table, the
-  // earlier file's records stand for it.
-  std::string now = Identity(path);
-  if (now.empty()) now = "earlier " + Identity(EarlierPath(path));
-  if (now == identity) return table;
-  identity = now;
-  const File file = ReadFile(path);
+  // Twenty reads make one table: a file is parsed again only when its records changed.
+  const File file = ReadFile(path, &ReadTable, identity);
+  if (!file.identity.empty() && file.identity == identity) return table;
+  identity = file.identity;
   const QJsonObject read = file.state == File::Missing ? EarlierTable(path) : file.document;
   table = {};  // the table alone: what else the file holds is read again at a save
   for (const char* section : kSections) table.insert(section, read.value(section));
-  const bool damaged = file.state == File::Damaged;
-  if (!damaged && file.state != File::Unreadable) return table;
-  const QString kept = KeptName(FilePath(application), file);
-  const QString then = damaged ? "It stays as it is until the next score is saved; it is then kept beside the new "
-                                 "table as:\n" + kept
-                               : "None can be saved until it can be read.";
-  if (Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. %3")
-              .arg(FilePath(application), file.problem, then),
-          FileId(file.st) + (damaged ? " damaged" : " unreadable")) &&
-      damaged)
-    keptAs_[FileId(file.st)] = kept;
+  if (file.state == File::Damaged)
+    Say(DamagedWord(FilePath(application_), file.problem, FilePath(application_) + KeptSuffix(path, file)), true);
+  if (file.state == File::Unreadable)
+    Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can "
+                "be read.").arg(FilePath(application_), file.problem), true);
   return table;
 }
 
-std::string SettingsStore::Read(const std::string& application, const std::string& section, const std::string& key,
-                                const std::string& defaultValue) {
-  if (const auto held = pending_.find(application); held != pending_.end())
-    if (const auto it = held->second.find({section, key}); it != held->second.end()) return it->second;
+std::string SettingsStore::Read(const std::string& section, const std::string& key, const std::string& defaultValue) {
+  if (const auto it = written_.find({section, key}); it != written_.end()) return it->second;
   // A box pumps events and another game may save while it is open: the key is read from a look taken after
   // the box, so one look never mixes two files.
-  if (Load(application); !said_.empty()) Deliver();
-  const QJsonValue value = Load(application).value(Q(section)).toObject().value(Q(key));
+  if (Look(); !said_.empty()) Deliver();
+  const QJsonValue value = Look().value(Q(section)).toObject().value(Q(key));
   // A number reads as its text: 50 as "50".
   return value.isString() || value.isDouble() ? value.toVariant().toString().toStdString() : defaultValue;
 }
 
-void SettingsStore::Write(const std::string& application, const std::string& section, const std::string& key,
-                          const std::string& value) {
-  pending_[application][{section, key}] = value;
+void SettingsStore::Write(const std::string& section, const std::string& key, const std::string& value) {
+  written_[{section, key}] = value;
 }
 
 void SettingsStore::Flush() {
-  while (holding_.empty() && !pending_.empty()) Hold(pending_.begin()->first, [] {});
+  if (!written_.empty()) Hold([] {});
 }
 
-void SettingsStore::Hold(const std::string& application, const std::function<void()>& change) {
-  if (holding_ == application) return change();
-  // Held values go even when the save fails: reads then show what the store really holds.
-  if (!Lock(application)) {
-    pending_.erase(application);
+void SettingsStore::Hold(const std::function<void()>& change) {
+  if (lock_ >= 0) return change();  // saved when the outer hold ends
+  if (!Lock()) {
+    written_.clear();  // reads then show what the store really holds
     return Deliver();
   }
-  holding_ = application;
-  loaded_.erase(application);  // read afresh under the lock
   change();
-  holding_.clear();
-  if (auto held = pending_.extract(application)) Save(application, held.mapped());
+  if (!written_.empty()) Save();
   ::close(std::exchange(lock_, -1));  // lets go of the flock; the file stays for the next save
   Deliver();
 }
 
-// ---- Lock. Not QLockFile: that is a file naming its holder's process, left behind by a holder that dies
-// and then judged by that name or by its age, guesses that fail across PID namespaces and for a holder
-// that stalls. An flock on a file that stays needs no guess: the kernel lets go when the holder dies, in
-// every namespace and on every file system, and a file opened read-only will do.
-
-bool SettingsStore::Lock(const std::string& application) {
+// Not QLockFile: that is a file naming its holder's process, judged stale by that name or by its age,
+// guesses that fail across PID namespaces and for a holder that stalls. An flock on a file that stays
+// needs no guess: the kernel lets go when the holder dies, and a file opened read-only will do.
+bool SettingsStore::Lock() {
   const auto refuse = [&](const QString& why) {
-    NotSaved(application, why);
+    NotSaved(why);
     return false;
   };
   QString why;
-  const QString table = TablePath(application, &why), shown = FilePath(application) + ".lock";
+  const QString table = TablePath(application_, &why), shown = FilePath(application_) + ".lock";
+  struct stat folder {}, st {};
   if (table.isEmpty()) return refuse(why);
-  if (const QString folder = QFileInfo(table).path(); !QDir().mkpath(folder))
-    return refuse(QString("the folder %1 cannot be made").arg(folder));
+  if (!MakeFolders(Native(QFileInfo(table).path()), &folder))
+    return refuse(QString("the folder %1 cannot be made").arg(QFileInfo(table).path()));
   const QByteArray path = Native(table + ".lock");
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.constData(), O_RDONLY | flags);
-  if (fd < 0 && errno != ELOOP && errno != EISDIR)
-    return refuse(QString("the lock file %1 cannot be opened (%2)").arg(shown, SystemError(errno)));
-  struct stat st {};
+  const int error = errno;  // the first one says why: a read-only retry finds no file where none could be made
+  if (fd < 0 && (error == EACCES || error == EROFS)) fd = ::open(path.constData(), O_RDONLY | flags);
+  if (fd < 0 && error != ELOOP && error != EISDIR)
+    return refuse(QString("the lock file %1 cannot be opened (%2)").arg(shown, SystemError(error)));
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) ::close(fd);
-    return refuse(QString("%1 stands where the game keeps its lock file and is not a file").arg(shown));
+    return refuse(QString("%1 stands where the game keeps its lock file and is %2")
+                      .arg(shown, error == ELOOP ? "a link" : "not a file"));
   }
+  if (::geteuid() == 0 && st.st_uid != folder.st_uid) (void)::fchown(fd, folder.st_uid, folder.st_gid);
+  // The wait keeps the windows painted; no input is taken meanwhile.
   for (const auto deadline = std::chrono::steady_clock::now() + lockWait_; ::flock(fd, LOCK_EX | LOCK_NB) != 0;) {
-    const int error = errno;
-    if (error == EINTR) continue;
-    if (error == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int failure = errno;
+    if (failure == EINTR) continue;
+    if (failure == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+      wait_(std::chrono::milliseconds(20));
       continue;
     }
     ::close(fd);
-    if (error != EWOULDBLOCK)
-      return refuse(QString("the lock file %1 cannot be locked (%2)").arg(shown, SystemError(error)));
+    if (failure != EWOULDBLOCK)
+      return refuse(QString("the lock file %1 cannot be locked (%2)").arg(shown, SystemError(failure)));
     return refuse(QString("another program kept it locked for more than %1 seconds").arg(lockWait_.count() / 1000.0));
   }
   lock_ = fd;
   return true;
 }
 
-// ---- Write: the table merged into the document, written beside the file and renamed over it (through a
-// link), keeping its mode, and its owner where root saves another user's table.
-
-void SettingsStore::Save(const std::string& application, const Values& values) {
+// The table merged into the document as it is now; what else the document holds is written back as it was.
+void SettingsStore::Save() {
   QString why;
-  const QString path = TablePath(application, &why);
-  if (path.isEmpty()) return NotSaved(application, why);
-  const File file = ReadFile(path);
+  const QString path = TablePath(application_, &why), shown = FilePath(application_);
+  if (path.isEmpty()) return NotSaved(why);
+  const File file = ReadFile(path, &ReadTable);
+  if (file.state == File::Unreadable) return NotSaved(QString("the file cannot be read (%1)").arg(file.problem));
   QJsonObject document = file.state == File::Missing ? EarlierTable(path) : file.document;
-  if (file.state == File::Unreadable)
-    return NotSaved(application, QString("the file cannot be read (%1)").arg(file.problem));
-  if (QString kept; file.state == File::Damaged) {
-    if (!KeepAside(path, file, &kept, &why)) return NotSaved(application, why);
-    // Said when the table was read, unless the name it was said to get was taken since.
-    kept = FilePath(application) + kept.mid(path.size());
-    if (keptAs_[FileId(file.st)] != kept)
-      Say(QString("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
-              .arg(FilePath(application), file.problem, kept));
-    keptAs_.erase(FileId(file.st));
-  }
-  for (const auto& [name, value] : values) {
+  for (const auto& [name, value] : std::exchange(written_, {})) {
     QJsonObject group = document.value(Q(name.first)).toObject();
     group.insert(Q(name.second), Q(value));
     document.insert(Q(name.first), group);
@@ -321,34 +343,27 @@ void SettingsStore::Save(const std::string& application, const Values& values) {
   // Indented for a reader, unless that alone would take a file the store read past its cap.
   QByteArray text = QJsonDocument(document).toJson();
   if (text.size() > kMaxBytes) text = QJsonDocument(document).toJson(QJsonDocument::Compact);
-  if (text.size() > kMaxBytes) return NotSaved(application, "the table would be larger than 1 MiB");
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return NotSaved(application, out.errorString());
-  const auto failed = [&](const QString& what) {
-    const QString system = SystemError(errno);
-    out.cancelWriting();
-    NotSaved(application, what.isEmpty() ? system : QString("%1 (%2)").arg(what, system));
-  };
-  const bool othersTable = file.state == File::Whole && ::geteuid() == 0 && file.st.st_uid != 0;
-  if (othersTable && ::fchown(out.handle(), file.st.st_uid, file.st.st_gid) != 0)
-    return failed("the table's owner cannot be kept");
-  // Qt says "Unknown error" for a write cut short; the system says why (a full disk, the size limit).
-  if (out.write(text) != text.size()) return failed({});
-  if (!out.commit()) NotSaved(application, out.errorString());
+  if (text.size() > kMaxBytes) return NotSaved("the table would be larger than 1 MiB");
+  const bool damaged = file.state == File::Damaged;
+  const QString suffix = damaged ? KeptSuffix(path, file) : QString();
+  // A link to a whole table is written through; a damaged one is kept aside as it is.
+  const QString target = !damaged && QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path;
+  if (const QString failed = Replace(target, text, file, damaged ? path + suffix : QString()); !failed.isEmpty())
+    return NotSaved(failed);
+  // Said when the table was read, unless the name it was said to get was taken since.
+  if (damaged && !told_.count(DamagedWord(shown, file.problem, shown + suffix)))
+    Say(QString("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
+            .arg(shown, file.problem, shown + suffix));
 }
 
-// ---- Tell: nothing while the store is locked; each problem with a file once a run; every failed save.
-
-bool SettingsStore::Say(const QString& message, const std::string& once) {
-  if (!once.empty() && !told_.insert(once).second) return false;
-  said_.push_back(message);
-  return true;
+// Nothing is said while the store is locked. A problem with a file is said once a run; a failed save every time.
+void SettingsStore::Say(const QString& message, bool once) {
+  if (!once || told_.insert(message).second) said_.push_back(message);
 }
 
-void SettingsStore::NotSaved(const std::string& application, const QString& why) {
+void SettingsStore::NotSaved(const QString& why) {
   Say(QString("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are "
-              "kept as they were.")
-          .arg(FilePath(application), why));
+              "kept as they were.").arg(FilePath(application_), why));
 }
 
 void SettingsStore::Deliver() {

@@ -1,10 +1,13 @@
 // The program's command line as a terminal user meets it: no display, no platform chosen, and the
 // answer (or the refusal) printed before any window could be needed.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -18,13 +21,14 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome RunSnake(const QStringList& arguments) {
+Outcome RunSnake(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) {
   QTemporaryDir home;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
   for (const auto& [name, value] : snake::testing::PrivateHome(home.path())) env.insert(name, value);
   QProcess snake;
   snake.setProcessEnvironment(env);
+  if (prepare) prepare(snake);
   snake.start(QStringLiteral(SNAKE_EXECUTABLE), arguments);
   Outcome run;
   run.finished = snake.waitForFinished(30000);
@@ -114,6 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
         // A Qt option reaches the GUI application, which acts on it rather than refusing it as unknown.
         Refusal{{"-platform", "no-such-platform"},
                 "Snake: the window system \"no-such-platform\" could not be started.\n"}));
+
+// Under a file size limit of nothing (ulimit -f 0), with its messages going to a file, the program's first
+// words cannot be written: it goes on and ends as it would have, not by the signal such a write raises.
+TEST(CommandLine, AFileSizeLimitEndsNothing) {
+  QTemporaryDir folder;
+  const Outcome run = RunSnake({"-platform", "no-such-platform"}, [&](QProcess& snake) {
+    snake.setStandardErrorFile(folder.filePath("errors"));
+    snake.setChildProcessModifier([] {
+      signal(SIGXFSZ, SIG_DFL);
+      const struct rlimit none {0, 0};
+      setrlimit(RLIMIT_FSIZE, &none);
+    });
+  });
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 1) << "ended by a signal";
+}
 
 }  // namespace
 

@@ -1,6 +1,11 @@
 // The main window and the window manager on real offscreen widgets: layout, menus, the activation rule,
 // ending the program, and one whole game from the first key to the stored high score.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +25,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -477,10 +483,10 @@ TEST_F(WholeGame, FromTheFirstKeysToTheStoredHighScore) {
   ASSERT_TRUE(RunUntil(globals, [&] { return finalScore >= 0; }, false));
   ASSERT_GT(finalScore, 0);
   EXPECT_TRUE(promptText.startsWith("Congratulations you attained a highscore of " + QString::number(finalScore)));
-  SettingsStore stored([](const QString&) {});
-  EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Tester");
-  EXPECT_EQ(stored.Read("Snake", "HiNumber", "1", "?"), std::to_string(finalScore));
-  EXPECT_EQ(stored.Read("Snake", "HiName", "2", "?"), "Quorl");
+  SettingsStore stored("Snake", [](const QString&) {});
+  EXPECT_EQ(stored.Read("HiName", "1", "?"), "Tester");
+  EXPECT_EQ(stored.Read("HiNumber", "1", "?"), std::to_string(finalScore));
+  EXPECT_EQ(stored.Read("HiName", "2", "?"), "Quorl");
 }
 
 // A player still steering when the snake hits the wall holds an arrow while the prompt appears: that
@@ -543,8 +549,8 @@ TEST_F(WholeGame, AnArrowHeldIntoTheWallLeavesTheTypedNameAlone) {
     if (typed && !QApplication::activeModalWidget()) globals.QuitRequested = true;  // unwinds every loop
     return globals.QuitRequested;
   }, false));
-  SettingsStore stored([](const QString&) {});
-  EXPECT_EQ(stored.Read("Snake", "HiName", "1", "?"), "Zed");
+  SettingsStore stored("Snake", [](const QString&) {});
+  EXPECT_EQ(stored.Read("HiName", "1", "?"), "Zed");
 }
 
 // A key whose release the game never saw (let go as a window closed, with no window of the game to take
@@ -670,6 +676,54 @@ class EventsHandled : public QObject {
 
 // The tick's wait: with no event it ends at its deadline, never before, while the lead it learns from
 // the wake-ups sets its timer early; the first event ends it at once; a disarmed timer ends no later sleep.
+// Another game holding the store keeps this one waiting for up to seconds, and the windows go on painting
+// meanwhile. Here the holder lets go only once a window has painted: a wait that paints nothing ends
+// without the lock, in a box.
+TEST(StoreWait, TheWaitForAnotherGamesLockKeepsTheWindowsPainted) {
+  const QTemporaryDir config;
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  ASSERT_TRUE(QDir().mkpath(config.path() + "/Snake"));
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int lock = open(QFile::encodeName(config.path() + "/Snake/Snake.json.lock").constData(), O_RDWR | O_CREAT, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0 || write(ready[1], "x", 1) != 1) _exit(2);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  struct Window : QWidget {
+    std::function<void()> painted;
+    void paintEvent(QPaintEvent*) override {
+      if (painted) painted();
+    }
+  } window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  bool paintedWhileWaiting = false, held = false;
+  window.painted = [&] {
+    if (!paintedWhileWaiting) kill(holder, SIGKILL);
+    paintedWhileWaiting = true;
+  };
+  QTimer closer;  // the box a wait without the lock ends in
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+  });
+  closer.start(50);
+  QtPlatform platform;
+  window.update();
+  platform.HoldSettings("Snake", [&] { held = true; });
+  EXPECT_TRUE(paintedWhileWaiting);
+  EXPECT_TRUE(held) << "the wait ended without the lock";
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  for (int fd : ready) close(fd);
+  qputenv("XDG_CONFIG_HOME", saved);
+}
+
 TEST(TickClock, AWaitEndsAtItsDeadlineOrAtTheFirstEvent) {
   TickClock clock;
   QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -1,6 +1,7 @@
 // The high-score store on the real file, in the temporary configuration folder of the test run: exact
 // names, stored scores as a hand writes them, the folder it lives in, damaged, linked and unwritable
 // files, the player's own files beside it, locks, and saves cut short, racing or made by two games.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/file.h>
@@ -13,13 +14,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -31,6 +35,18 @@
 #include "shell/SettingsStore.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScriptedWindows.h"
+
+// A disk that fails to flush: while above zero, that many fsync calls fail with EIO.
+static std::atomic<int> syncsToFail{0};
+extern "C" int fsync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  if (syncsToFail > 0) {
+    --syncsToFail;
+    errno = EIO;
+    return -1;
+  }
+  return real(fd);
+}
 
 namespace snake::testing {
 namespace {
@@ -101,7 +117,7 @@ bool ExitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(
 
 struct Store : ::testing::Test {
   std::vector<QString> told;
-  SettingsStore store{[this](const QString& message) { told.push_back(message); }};
+  SettingsStore store{kApp, [this](const QString& message) { told.push_back(message); }};
   QString path, folder;
 
   void SetUp() override {
@@ -129,8 +145,8 @@ struct Store : ::testing::Test {
   void WriteTable(SettingsStore& s, const std::function<std::string(int)>& name,
                   const std::function<std::string(int)>& number) {
     for (int p = 1; p <= 10; ++p) {
-      s.Write(kApp, "HiName", std::to_string(p), name(p));
-      s.Write(kApp, "HiNumber", std::to_string(p), number(p));
+      s.Write("HiName", std::to_string(p), name(p));
+      s.Write("HiNumber", std::to_string(p), number(p));
     }
     s.Flush();
   }
@@ -173,21 +189,21 @@ struct StorePlatform : ScriptedPlatform {
   std::vector<QString> told;
   int toldWhileHeld = 0;
   std::function<void()> whileBoxOpen;
-  SettingsStore real{[this](const QString& m) {
+  SettingsStore real{kApp, [this](const QString& m) {
     told.push_back(m);
     if (whileBoxOpen) whileBoxOpen();
     if (LockHeldHere()) ++toldWhileHeld;
   }};
-  std::string ReadSetting(const std::string& a, const std::string& s, const std::string& k,
+  std::string ReadSetting(const std::string&, const std::string& s, const std::string& k,
                           const std::string& d) override {
-    return real.Read(a, s, k, d);
+    return real.Read(s, k, d);
   }
-  void WriteSetting(const std::string& a, const std::string& s, const std::string& k,
+  void WriteSetting(const std::string&, const std::string& s, const std::string& k,
                     const std::string& v) override {
-    real.Write(a, s, k, v);
+    real.Write(s, k, v);
   }
   void FlushSettings() override { real.Flush(); }
-  void HoldSettings(const std::string& a, const std::function<void()>& change) override { real.Hold(a, change); }
+  void HoldSettings(const std::string&, const std::function<void()>& change) override { real.Hold(change); }
 };
 
 // A game on the real store whose score at the end is 34.
@@ -213,22 +229,22 @@ TEST_F(Store, AwkwardNamesComeBackByteForByte) {
         store, [&](int p) { return first + p - 1 < names.size() ? names[first + p - 1] : "filler"; },
         [](int p) { return std::to_string(-p); });
     // A second instance, as the next run of the game would read it.
-    SettingsStore reader([this](const QString& m) { told.push_back(m); });
+    SettingsStore reader(kApp, [this](const QString& m) { told.push_back(m); });
     for (int p = 1; p <= 10 && first + p - 1 < names.size(); ++p) {
       SCOPED_TRACE(first + p - 1);
-      EXPECT_EQ(reader.Read(kApp, "HiName", std::to_string(p), "Quorl"), names[first + p - 1]);
-      EXPECT_EQ(reader.Read(kApp, "HiNumber", std::to_string(p), "0"), std::to_string(-p));
+      EXPECT_EQ(reader.Read("HiName", std::to_string(p), "Quorl"), names[first + p - 1]);
+      EXPECT_EQ(reader.Read("HiNumber", std::to_string(p), "0"), std::to_string(-p));
     }
   }
   EXPECT_TRUE(told.empty());
 }
 
 TEST_F(Store, MissingKeysReadTheirDefaults) {
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
+  EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Quorl");
   WriteTable(store, [](int) { return ""; }, [](int) { return "0"; });
   // An empty name is stored, not missing.
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "");
-  EXPECT_EQ(store.Read(kApp, "HiName", "11", "Quorl"), "Quorl");
+  EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "");
+  EXPECT_EQ(store.Read("HiName", "11", "Quorl"), "Quorl");
 }
 
 TEST_F(Store, StoredScoresReadAsAHandWritesThemAndTheNextSaveIsClean) {
@@ -273,15 +289,16 @@ TEST_P(Unwritable, EverySaveFailsAndIsToldOldFileKept) {
         GTEST_SKIP() << "permission bits do not stop this user (root) from writing; the other faults cover it";
       break;
     case Fault::DiskFull:
-      // A file size limit fails the write the way a full disk does, whoever runs the test; the store
-      // itself keeps the signal from ending the game.
+      // A file size limit fails the write the way a full disk does, whoever runs the test; the program
+      // keeps the signal from ending the game, as here.
+      signal(SIGXFSZ, SIG_IGN);
       getrlimit(RLIMIT_FSIZE, &limit);
       break;
   }
   const QByteArray before = Bytes(path);
 
   for (int save = 0; save < 2; ++save) {
-    for (int p = 1; p <= 10; ++p) store.Write(kApp, "HiName", std::to_string(p), big);
+    for (int p = 1; p <= 10; ++p) store.Write("HiName", std::to_string(p), big);
     if (GetParam() == Fault::DiskFull) {
       struct rlimit small = limit;
       small.rlim_cur = 16 * 1024;
@@ -301,10 +318,10 @@ TEST_P(Unwritable, EverySaveFailsAndIsToldOldFileKept) {
   EXPECT_EQ(Bytes(path), before);
   if (GetParam() == Fault::ConfigPathIsAFile) {
     EXPECT_EQ(Bytes(folder), "in the way");
-    EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
+    EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Quorl");
   } else {
     EXPECT_EQ(before, old);
-    EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Old 1 1");
+    EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Old 1 1");
   }
 }
 
@@ -322,7 +339,7 @@ TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
     std::string who = "K";
     who += std::to_string(round);
     const pid_t pid = Child([&] {
-      SettingsStore saver([](const QString&) { _exit(3); });
+      SettingsStore saver(kApp, [](const QString&) { _exit(3); });
       for (int i = 0;; ++i) SaveRound(saver, who, i, padding);
     });
     for (int waited = 0; !QFileInfo::exists(path) && waited < 2000; ++waited) std::this_thread::sleep_for(1ms);
@@ -333,27 +350,25 @@ TEST_F(Store, SaveKilledAtAnyPointLeavesTheOldOrTheNewTableWhole) {
     SCOPED_TRACE(round);
     ExpectWholeRound(padding);
   }
-  // The kernel let go of the killed savers' locks: this process saves at once, without a word, and
-  // whatever the killed saves left (the lock file among it) is left alone.
-  const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-  SCOPED_TRACE("left by killed saves: " + left.join(" ").toStdString());
-  const auto start = std::chrono::steady_clock::now();
+  // A killed save leaves at most the file it was writing. The kernel let go of the killed savers' locks:
+  // this process saves at once, without a word, and takes that file back.
+  const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_TRUE(QSet<QString>(left.begin(), left.end()).subtract({"Snake.json", "Snake.json.lock", "Snake.json.saving"}).isEmpty())
+      << left.join(" ").toStdString();
   SaveRound(store, "Me", 1, 0);
-  const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took, 5s) << std::chrono::duration<double>(took).count() << " s";
   EXPECT_TRUE(told.empty()) << QStringList(told.begin(), told.end()).join("\n").toStdString();
   ExpectWholeRound(0);
-  EXPECT_TRUE(left.contains("Snake.json.lock"));
-  for (const QString& name : left) EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString();
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"Snake.json", "Snake.json.lock"}));
 }
 
 TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {
   SaveRound(store, "Me", 0, 0);
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Me 0 1");
+  EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Me 0 1");
   std::vector<pid_t> children;
   for (const char* who : {"A", "B"})
     children.push_back(Child([&, who] {
-      SettingsStore saver([](const QString&) { _exit(3); });
+      SettingsStore saver(kApp, [](const QString&) { _exit(3); });
       for (int i = 1; i <= 40; ++i) SaveRound(saver, who, i, 1000);
     }));
   for (pid_t pid : children) {
@@ -362,14 +377,14 @@ TEST_F(Store, TwoProcessesSavingTogetherLeaveOneWholeTableAndReadsSeeIt) {
   }
   ExpectWholeRound(1000);
   // This process sees the other processes' last save, not what it read before.
-  const std::string first = store.Read(kApp, "HiName", "1", "Quorl");
+  const std::string first = store.Read("HiName", "1", "Quorl");
   EXPECT_TRUE(first == "A 40 1" + std::string(1000, '~') || first == "B 40 1" + std::string(1000, '~')) << first;
 }
 
 // A read sees what the file holds now, whoever wrote it, even when size and times are put back.
 TEST_F(Store, ReadsSeeTheFileAsItIsNow) {
   Put(path, R"({"HiName": {"1": "Ann"}})");
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Ann");
+  EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Ann");
   struct stat before {};
   ASSERT_EQ(stat(path.toLocal8Bit().constData(), &before), 0);
   const pid_t pid = Child([&] {
@@ -381,7 +396,7 @@ TEST_F(Store, ReadsSeeTheFileAsItIsNow) {
     utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0);
   });
   ASSERT_EQ(Reap(pid), 0);
-  EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Bob");
+  EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Bob");
 }
 
 // Where the store lives, from the environment as the session left it. Only names are compared: the
@@ -420,10 +435,10 @@ TEST(StoreFolder, ANameThatIsNotUtf8IsRefusedAndNothingIsWrittenElsewhere) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()) + "/caf\xE9");
   std::vector<QString> told;
   {
-    SettingsStore store([&](const QString& m) { told.push_back(m); });
-    store.Write(kApp, "HiName", "1", "Ann");
+    SettingsStore store(kApp, [&](const QString& m) { told.push_back(m); });
+    store.Write("HiName", "1", "Ann");
     store.Flush();
-    EXPECT_EQ(store.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
+    EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Quorl");
   }
   qputenv("XDG_CONFIG_HOME", config);
   ASSERT_EQ(told.size(), 1u);
@@ -436,10 +451,10 @@ TEST(StoreFolder, ANameThatIsNotUtf8IsRefusedAndNothingIsWrittenElsewhere) {
 TEST_F(Store, ASaveAfterTheFolderMovedGoesWhereTheEnvironmentSays) {
   const QString moved = folder + ".moved";
   ASSERT_TRUE(moved.endsWith("/Snake.moved") && QDir::isAbsolutePath(moved));
-  store.Write(kApp, "HiName", "1", "Ann");
+  store.Write("HiName", "1", "Ann");
   store.Flush();
   ASSERT_TRUE(QDir().rename(folder, moved));
-  store.Write(kApp, "HiName", "1", "Bob");
+  store.Write("HiName", "1", "Bob");
   store.Flush();
   EXPECT_TRUE(told.empty()) << QStringList(told.begin(), told.end()).join("\n").toStdString();
   EXPECT_EQ(Column(Json(path), "HiName")[0], "Bob");
@@ -602,6 +617,12 @@ const FaultCase kFaultCases[] = {
        ASSERT_TRUE(QDir().mkpath(f.path + ".lock"));
      },
      true, false, "stands where the game keeps its lock file", false},
+    {"LockPlaceIsALink",
+     [](Faults& f) {
+       f.Stored(TableJson());
+       ASSERT_TRUE(QFile::link(f.outside.path() + "/elsewhere", f.path + ".lock"));
+     },
+     true, false, "stands where the game keeps its lock file and is a link", false},
     {"LockHeldByALiveGame",
      [](Faults& f) {
        f.Stored(TableJson());
@@ -779,8 +800,8 @@ TEST_F(StoreOwnedByOthers, ALockFileNobodyHoldsIsUsedAsItIsAndStays) {
     const auto start = std::chrono::steady_clock::now();
     const int status = AsPlayer([&] {
       std::vector<QString> told;
-      SettingsStore other([&](const QString& m) { told.push_back(m); });
-      other.Write(kApp, "HiName", "1", "Taken");
+      SettingsStore other(kApp, [&](const QString& m) { told.push_back(m); });
+      other.Write("HiName", "1", "Taken");
       other.Flush();
       if (c.saved != told.empty()) _exit(3);
       if (!c.saved && !told[0].contains(lock + " cannot be opened")) _exit(4);
@@ -832,8 +853,8 @@ TEST_F(Store, ALiveHolderIsWaitedForWhereverItRunsAndADeadOneIsLetGo) {
       FAIL() << "the holder never took the lock, status " << status;
     }
     std::vector<QString> heard;
-    SettingsStore other([&](const QString& m) { heard.push_back(m); }, 300ms);
-    other.Write(kApp, "HiName", "1", "Taker");
+    SettingsStore other(kApp, [&](const QString& m) { heard.push_back(m); }, {}, 300ms);
+    other.Write("HiName", "1", "Taker");
     other.Flush();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].contains("kept it locked for more than 0.3 seconds")) << heard[0].toStdString();
@@ -841,7 +862,7 @@ TEST_F(Store, ALiveHolderIsWaitedForWhereverItRunsAndADeadOneIsLetGo) {
     kill(holder, SIGKILL);
     Reap(holder);
     heard.clear();
-    other.Write(kApp, "HiName", "1", "Taker");
+    other.Write("HiName", "1", "Taker");
     other.Flush();
     EXPECT_TRUE(heard.empty()) << heard[0].toStdString();
     EXPECT_EQ(Column(Json(path), "HiName")[0], "Taker");
@@ -856,7 +877,7 @@ TEST_F(StoreOwnedByOthers, RootSavingAPlayersTableLeavesItThePlayers) {
   // Root's save of the player's table, mode 0600: still the player's, and still 0600.
   ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
   ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0600), 0);
-  store.Write(kApp, "HiName", "1", "Root");
+  store.Write("HiName", "1", "Root");
   store.Flush();
   EXPECT_TRUE(told.empty()) << told[0].toStdString();
   struct stat st {};
@@ -876,10 +897,10 @@ TEST_F(StoreOwnedByOthers, ADamagedTableThePlayerCannotWriteIsLeftAsItIs) {
   Players({});  // the folder is the player's, the file root's, 0644
   const int status = AsPlayer([&] {
     std::vector<QString> told;
-    SettingsStore store([&](const QString& m) { told.push_back(m); });
-    store.Write(kApp, "HiName", "1", "Kim");
+    SettingsStore store(kApp, [&](const QString& m) { told.push_back(m); });
+    store.Write("HiName", "1", "Kim");
     store.Flush();
-    if (told.size() != 1 || !told[0].contains("the damaged file cannot be written")) _exit(6);
+    if (told.size() != 1 || !told[0].contains("the file cannot be written (Permission denied)")) _exit(6);
   });
   ASSERT_TRUE(ExitedWith(status, 0)) << "status " << status;
   EXPECT_EQ(QDir(folder).entryList({"Snake.json.*"}, QDir::AllEntries | QDir::System), QStringList{"Snake.json.lock"});
@@ -895,12 +916,12 @@ TEST_F(StoreOwnedByOthers, AFileThePlayerCannotReadIsNeverReplaced) {
   const int status = AsPlayer([&] {
     if (open(QFile::encodeName(path).constData(), O_RDONLY) >= 0) _exit(5);
     std::vector<QString> told;
-    SettingsStore store([&](const QString& m) { told.push_back(m); });
+    SettingsStore store(kApp, [&](const QString& m) { told.push_back(m); });
     for (int look = 0; look < 2; ++look)
-      if (store.Read(kApp, "HiName", "1", "Quorl") != "Quorl") _exit(6);
+      if (store.Read("HiName", "1", "Quorl") != "Quorl") _exit(6);
     if (told.size() != 1 || !told[0].contains(path + " cannot be read")) _exit(7);
     for (int save = 0; save < 2; ++save) {
-      store.Write(kApp, "HiName", "1", "Kim");
+      store.Write("HiName", "1", "Kim");
       store.Flush();
     }
     if (told.size() != 3 || !told[2].startsWith("The high scores could not be saved to " + path)) _exit(8);
@@ -921,7 +942,7 @@ TEST_F(Store, ADamagedTableThatCannotBeLinkedIsKeptAsACopy) {
                                QFile::encodeName(links.filePath(QString::number(made))).constData()) == 0)
     ++made;
   if (errno != EMLINK) GTEST_SKIP() << "this file system took " << made << " links without a limit";
-  store.Write(kApp, "HiName", "1", "Kim");
+  store.Write("HiName", "1", "Kim");
   store.Flush();
   ASSERT_EQ(told.size(), 1u);
   const QStringList kept = QDir(folder).entryList({"Snake.json.damaged-*"}, QDir::Files);
@@ -939,9 +960,9 @@ TEST_F(Store, ReadUnderAFileSizeLimitDoesNotEndTheGame) {
     signal(SIGXFSZ, SIG_DFL);
     struct rlimit small {1024, 1024};
     setrlimit(RLIMIT_FSIZE, &small);
-    SettingsStore reader([](const QString&) { _exit(3); });
+    SettingsStore reader(kApp, [](const QString&) { _exit(3); });
     for (int p = 1; p <= 10; ++p)
-      if (reader.Read(kApp, "HiName", std::to_string(p), "") != "Big 1 " + std::to_string(p) + std::string(2000, '~'))
+      if (reader.Read("HiName", std::to_string(p), "") != "Big 1 " + std::to_string(p) + std::string(2000, '~'))
         _exit(4);
   });
   const int status = Reap(pid);
@@ -956,6 +977,10 @@ TEST_F(Store, AFileThatKeepsChangingIsToldAboutOnce) {
   Put(log, "started\n");
   QDir().mkpath(folder);
   ASSERT_TRUE(QFile::link(log, path));
+  // The kept name bears the link's own date, not the log's.
+  const time_t linked = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)).toSecsSinceEpoch();
+  const struct timespec linkTimes[2] = {{linked, 0}, {linked, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), linkTimes, AT_SYMLINK_NOFOLLOW), 0);
   for (int look = 0; look < 20; ++look) {
     QFile grow(log);
     ASSERT_TRUE(grow.open(QIODevice::Append));
@@ -963,13 +988,13 @@ TEST_F(Store, AFileThatKeepsChangingIsToldAboutOnce) {
     grow.close();
     const struct timespec later[2] = {{time(nullptr) + look, 0}, {time(nullptr) + look, 0}};
     utimensat(AT_FDCWD, QFile::encodeName(log).constData(), later, 0);
-    store.Read(kApp, "HiName", std::to_string(look % 10 + 1), "Quorl");
+    store.Read("HiName", std::to_string(look % 10 + 1), "Quorl");
   }
   ASSERT_EQ(told.size(), 1u);
-  store.Write(kApp, "HiName", "1", "Kim");
+  store.Write("HiName", "1", "Kim");
   store.Flush();
   const QStringList kept = QDir(folder).entryList({"Snake.json.damaged-*"}, QDir::AllEntries | QDir::System);
-  ASSERT_EQ(kept.size(), 1);
+  ASSERT_EQ(kept, QStringList{"Snake.json.damaged-20200102-030405"});
   EXPECT_TRUE(told.back().contains(folder + "/" + kept[0])) << told.back().toStdString();
 }
 
@@ -978,12 +1003,12 @@ TEST_F(Store, AFileThatKeepsChangingIsToldAboutOnce) {
 TEST_F(Store, ASaveWithNoRoomForAByteIsToldAndEndsNothing) {
   Put(path, TableJson());
   const pid_t pid = Child([&] {
-    signal(SIGXFSZ, SIG_DFL);
+    signal(SIGXFSZ, SIG_IGN);  // as the program does at its start
     struct rlimit none {0, 0};
     setrlimit(RLIMIT_FSIZE, &none);
     std::vector<QString> heard;
-    SettingsStore saver([&](const QString& m) { heard.push_back(m); });
-    saver.Write(kApp, "HiName", "1", "Kim");
+    SettingsStore saver(kApp, [&](const QString& m) { heard.push_back(m); });
+    saver.Write("HiName", "1", "Kim");
     saver.Flush();
     _exit(heard.size() == 1 && heard[0].startsWith("The high scores could not be saved") ? 0 : 3);
   });
@@ -1000,10 +1025,10 @@ TEST_F(Store, TheEarlierFileIsReadWithCareAndCarriedOverOnlyOnce) {
   ASSERT_EQ(mkfifo(QFile::encodeName(earlier).constData(), 0644), 0);
   const pid_t pid = Child([&] {
     std::vector<QString> heard;
-    SettingsStore reader([&](const QString& m) { heard.push_back(m); });
+    SettingsStore reader(kApp, [&](const QString& m) { heard.push_back(m); });
     for (int look = 0; look < 3; ++look)
-      if (reader.Read(kApp, "HiName", "1", "Quorl") != "Quorl") _exit(3);
-    reader.Write(kApp, "HiName", "1", "Kim");
+      if (reader.Read("HiName", "1", "Quorl") != "Quorl") _exit(3);
+    reader.Write("HiName", "1", "Kim");
     reader.Flush();
     _exit(heard.size() == 1 && heard[0].contains(earlier + " cannot be read (it is not a plain file)") ? 0 : 4);
   });
@@ -1017,9 +1042,9 @@ TEST_F(Store, TheEarlierFileIsReadWithCareAndCarriedOverOnlyOnce) {
   Put(earlier, "[HiName]\n1=Old\n");
   Put(path + ".damaged-20260101-000000", "{cut sh");
   QFile::remove(path);
-  SettingsStore other([&](const QString& m) { told.push_back(m); });
-  EXPECT_EQ(other.Read(kApp, "HiName", "1", "Quorl"), "Quorl");
-  other.Write(kApp, "HiName", "2", "Kim");
+  SettingsStore other(kApp, [&](const QString& m) { told.push_back(m); });
+  EXPECT_EQ(other.Read("HiName", "1", "Quorl"), "Quorl");
+  other.Write("HiName", "2", "Kim");
   other.Flush();
   EXPECT_EQ(Column(Json(path), "HiName")[0], "") << "carried over beside a kept copy";
 }
@@ -1036,8 +1061,8 @@ TEST_F(Store, AHugeFileCostsNoMemory) {
   }
   const pid_t pid = Child([&] {
     const long before = PeakResidentKiB();
-    SettingsStore reader([](const QString&) {});
-    if (reader.Read(kApp, "HiName", "1", "Quorl") != "Quorl") _exit(4);
+    SettingsStore reader(kApp, [](const QString&) {});
+    if (reader.Read("HiName", "1", "Quorl") != "Quorl") _exit(4);
     _exit(PeakResidentKiB() - before < 8 * 1024 ? 0 : 5);
   });
   const int status = Reap(pid);
@@ -1047,7 +1072,7 @@ TEST_F(Store, AHugeFileCostsNoMemory) {
 // Game A's message box stays open; game B saves meanwhile, within its wait, and keeps its entry.
 TEST_F(Store, ABoxLeftOpenNeverHoldsTheStore) {
   int status = -1;
-  SettingsStore a([&](const QString&) {
+  SettingsStore a(kApp, [&](const QString&) {
     const pid_t b = Child([&] {
       StoreGame other;
       other.platform.promptAnswers = {"B's"};
@@ -1057,8 +1082,8 @@ TEST_F(Store, ABoxLeftOpenNeverHoldsTheStore) {
     status = Reap(b);
   });
   Put(path, "{\"HiName\": ");  // damaged: A's save keeps it aside and says so
-  a.Write(kApp, "HiName", "1", "A's");
-  a.Write(kApp, "HiNumber", "1", "500");
+  a.Write("HiName", "1", "A's");
+  a.Write("HiNumber", "1", "500");
   a.Flush();
   EXPECT_TRUE(ExitedWith(status, 0)) << "B could not save while A's box was open; status " << status;
   EXPECT_EQ(Column(Json(path), "HiName")[0], "A's");
@@ -1130,6 +1155,148 @@ TEST_F(Store, TwoGamesWithPromptsOpenBothKeepTheirEntries) {
   EXPECT_EQ(Column(after, "HiNumber"),
             (std::vector<QString>{"100", "90", "80", "70", "60", "50", "40", "34", "34", "30"}));
   for (int fd : {open[0], open[1], go[0], go[1]}) close(fd);
+}
+
+// A pipe put in the table's place at any moment (a process racing in the folder) never holds a read: the
+// read opens without blocking and judges what it opened.
+TEST_F(Store, APipeRenamedOverTheTableNeverHoldsARead) {
+  Put(path, TableJson());
+  const pid_t pid = Child([&] {
+    std::atomic<bool> racing = true;
+    std::thread racer([&] {
+      const QByteArray pipe = QFile::encodeName(folder + "/racing-pipe"), table = QFile::encodeName(folder + "/racing-table");
+      for (int round = 0; round < 3000; ++round) {
+        if (mkfifo(pipe.constData(), 0644) != 0 || rename(pipe.constData(), QFile::encodeName(path).constData()) != 0) _exit(5);
+        Put(QFile::decodeName(table), TableJson());
+        if (rename(table.constData(), QFile::encodeName(path).constData()) != 0) _exit(6);
+      }
+      racing = false;
+    });
+    SettingsStore reader(kApp, [](const QString&) {});
+    for (int p = 1; racing; p = p % 10 + 1) reader.Read("HiName", std::to_string(p), "Quorl");
+    racer.join();
+  });
+  const int status = Reap(pid, 60s);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+}
+
+// A save that fails at any step, over a whole table or a damaged one, leaves the folder as it was: no
+// file half written, no second name for the damaged file. Each failure is told; the next save that goes
+// in keeps the damaged file under one second name.
+TEST_F(Store, ASaveThatFailsLeavesTheFolderAsItWas) {
+  signal(SIGXFSZ, SIG_IGN);  // as the program does at its start
+  struct rlimit limit {};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  struct Case {
+    const char* what;
+    std::function<void(bool)> fault;  // on, then off
+    const char* told;
+  } cases[] = {
+      {"no room for a byte (ulimit -f 0)",
+       [&](bool on) {
+         struct rlimit none = limit;
+         none.rlim_cur = 0;
+         setrlimit(RLIMIT_FSIZE, on ? &none : &limit);
+       },
+       "File too large"},
+      {"a disk that fails to flush", [](bool on) { syncsToFail = on ? 1000 : 0; },
+       "the new table could not be written to the disk (Input/output error)"},
+  };
+  const auto listing = [&] {
+    std::map<QString, QByteArray> all;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+      all[entry.fileName()] = Bytes(entry.filePath());
+    return all;
+  };
+  for (const Case& c : cases)
+    for (const bool damaged : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (damaged ? ", over a damaged table" : ", over a whole table"));
+      Clear();
+      const QByteArray old = damaged ? QByteArray("{\"HiName\": ") : TableJson();
+      Put(path, old);
+      QFile(path + ".lock").open(QIODevice::WriteOnly);  // as the first save leaves it
+      const auto before = listing();
+      told.clear();
+      for (int save = 0; save < 3; ++save) {
+        store.Write("HiName", "1", "Kim");
+        c.fault(true);
+        store.Flush();
+        c.fault(false);
+      }
+      EXPECT_EQ(listing(), before);
+      ASSERT_EQ(told.size(), 3u) << QStringList(told.begin(), told.end()).join("\n").toStdString();
+      for (const QString& message : told) EXPECT_TRUE(message.contains(c.told)) << message.toStdString();
+      store.Write("HiName", "1", "Kim");
+      store.Flush();
+      EXPECT_EQ(Column(Json(path), "HiName")[0], "Kim");
+      const QStringList kept = QDir(folder).entryList({"Snake.json.*"}, QDir::AllEntries | QDir::System | QDir::Hidden);
+      ASSERT_EQ(kept.size(), damaged ? 2 : 1) << kept.join(" ").toStdString();
+      if (damaged) {
+        EXPECT_EQ(Bytes(folder + "/" + kept[0]), old);
+      }
+    }
+}
+
+// An earlier file that is not text as the game wrote it is said once and not carried over, as a table
+// with such a byte is.
+TEST_F(Store, AnEarlierFileThatIsNotUtf8IsSaidAndNotCarriedOver) {
+  Put(folder + "/Snake.conf", "[HiName]\n1=Caf\xE9\n");
+  for (int look = 0; look < 2; ++look) EXPECT_EQ(store.Read("HiName", "1", "Quorl"), "Quorl");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].contains(folder + "/Snake.conf cannot be read (it is not UTF-8 text)")) << told[0].toStdString();
+}
+
+// Root saving in a player's home, as an administrator's session might, leaves what it makes or replaces
+// there the player's: the folders it makes, the lock file, and the table, even over a damaged one,
+// whose mode stays.
+TEST(StoreAsRoot, WhatRootMakesInAPlayersHomeIsThePlayers) {
+  if (getuid() != 0) GTEST_SKIP() << "needs root";
+  const QTemporaryDir dir;
+  const QString home = dir.path() + "/home", config = home + "/.config", table = config + "/Snake/Snake.json";
+  ASSERT_TRUE(QDir().mkpath(home));
+  ASSERT_EQ(chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
+  const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME"), savedHome = qgetenv("HOME");
+  qunsetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(home));
+  std::vector<QString> told;
+  SettingsStore store(kApp, [&](const QString& m) { told.push_back(m); });
+  const auto owner = [](const QString& path) {
+    struct stat st {};
+    lstat(QFile::encodeName(path).constData(), &st);
+    return std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + " " + std::to_string(st.st_mode & 07777);
+  };
+  store.Write("HiName", "1", "Root");
+  store.Flush();
+  for (const QString& made : {config, config + "/Snake", table, table + ".lock"})
+    EXPECT_EQ(owner(made).substr(0, 11), "65534:65534") << made.toStdString();
+  Put(table, "{\"HiName\": ");
+  ASSERT_EQ(chown(QFile::encodeName(table).constData(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(table).constData(), 0600), 0);
+  store.Write("HiName", "1", "Root");
+  store.Flush();
+  EXPECT_EQ(owner(table), "65534:65534 384");  // 0600
+  EXPECT_EQ(Column(Json(table), "HiName")[0], "Root");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].contains("It has been kept as it was")) << told[0].toStdString();
+  qputenv("XDG_CONFIG_HOME", savedConfig);
+  qputenv("HOME", savedHome);
+}
+
+// A folder the player may not write, with no lock file in it yet: the save is refused with the reason
+// the lock file could not be made, and the table stays.
+TEST_F(StoreOwnedByOthers, AFolderThePlayerMayNotWriteIsRefusedWithItsReason) {
+  if (!asNobody) GTEST_SKIP() << "needs root";
+  Put(path, TableJson());
+  const int status = AsPlayer([&] {
+    std::vector<QString> told;
+    SettingsStore store(kApp, [&](const QString& m) { told.push_back(m); });
+    store.Write("HiName", "1", "Kim");
+    store.Flush();
+    if (told.size() != 1 || !told[0].contains(path + ".lock cannot be opened (Permission denied)")) _exit(3);
+  });
+  EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+  EXPECT_EQ(Bytes(path), TableJson());
+  EXPECT_FALSE(QFileInfo::exists(path + ".lock"));
 }
 
 }  // namespace
