@@ -4,6 +4,7 @@
 // undefined behaviour, the checks below fail (abort) when a reader breaks what the store relies on.
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -62,6 +63,11 @@ int FileHolding(const QByteArray& bytes) {
     done += n;
   }
   Check(::lseek(fd, 0, SEEK_SET) == 0, "lseek failed");
+  // One time for every file, as files copied with their times or restored from a backup may share: what tells
+  // two files apart is then only what they hold, and a check that a reader does not mix them up never depends
+  // on the clock.
+  const timespec times[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+  Check(::futimens(fd, times) == 0, "futimens failed");
   return fd;
 }
 
