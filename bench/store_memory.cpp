@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell/SettingsStore.h"
+#include "shell/TableFormat.h"
 #include "tests/support/Resident.h"
 
 using snake::testing::PeakResidentKiB;
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   {
     std::ofstream out(path.toStdString(), std::ios::binary);
-    const size_t size = shape == "cap" ? size_t(snake::SettingsStore::kMaxBytes) - 4096 : 50u << 20;
+    const size_t size = shape == "cap" ? size_t(snake::kMaxTableBytes) - 4096 : 50u << 20;
     if (shape == "name") {
       const std::string block(1 << 16, 'x');
       out << "{\"HiName\": {\"1\": \"";

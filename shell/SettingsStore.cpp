@@ -9,19 +9,21 @@
 #include <QDateTime>
 #include <QDir>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <thread>
 
+#include "shell/TableFormat.h"
+
 namespace snake {
 
 namespace {
 
-const char* const kSections[] = {"HiName", "HiNumber"};
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+// A name may begin with U+FEFF: kept, not taken for a byte order mark.
+QString Q(const std::string& text) {
+  return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)(QByteArray::fromStdString(text));
+}
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 QString SystemError(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
 std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino); }
@@ -41,33 +43,37 @@ struct File {
   enum State { Missing, Whole, Damaged, Unreadable } state = Missing;
   QJsonObject document;  // only of a whole file: a damaged one is never read in part
   QString problem;
-  struct stat st {};    // of what the name leads to
-  struct stat name {};  // of the name itself: a link's own
-  std::string identity;  // what its records say of it: a save makes a new file, an edit in place new times
+  struct stat st {};     // of what the name leads to
+  struct stat name {};   // of the name itself: a link's own
+  std::string identity;  // its records: a save makes a new file, an edit in place gives it new times
 };
 
 // What stands at `path`, opened without blocking (a pipe put in its place would never answer) and judged
-// on the descriptor, so nothing renamed in between is read. A file whose records are `known` is not read again.
+// on the descriptor, so nothing renamed in between is read. A file whose records are `known` is not read.
 File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std::string& known = {}) {
   File file;
   const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {  // a link to nothing is missing: a save writes through it
-    if (errno != ENOENT) file.problem = SystemError();
-    file.state = file.problem.isEmpty() ? File::Missing : File::Unreadable;
-    return file;
-  }
+  if (fd < 0 && errno != ENOENT) file = {File::Unreadable, {}, SystemError(), {}, {}, {}};
+  if (fd < 0) return file;  // a link to nothing is missing: a save writes through it
   ::fstat(fd, &file.st);
   ::lstat(Native(path).constData(), &file.name);
-  const auto time = [](const timespec& t) { return std::to_string(t.tv_sec) + '.' + std::to_string(t.tv_nsec); };
-  file.identity = FileId(file.st) + ':' + std::to_string(file.st.st_size) + ':' + time(file.st.st_mtim) + ':' +
-                  time(file.st.st_ctim);
+  file.identity = FileId(file.st);
+  for (const long part : {long(file.st.st_size), file.st.st_mtim.tv_sec, file.st.st_mtim.tv_nsec, file.st.st_ctim.tv_sec,
+                          file.st.st_ctim.tv_nsec})
+    file.identity += ':' + std::to_string(part);
   if (S_ISDIR(file.st.st_mode)) file.problem = "a folder stands in its place";
   else if (!S_ISREG(file.st.st_mode)) file.problem = "it is not a plain file";
-  else if (file.st.st_size > SettingsStore::kMaxBytes) file.problem = "it is larger than 1 MiB";
+  else if (file.st.st_size > kMaxTableBytes) file.problem = "it is larger than 1 MiB";
   else if (file.identity != known) file.document = read(fd, &file.problem);
   ::close(fd);
   file.state = file.problem.isEmpty() ? File::Whole : File::Damaged;
   return file;
+}
+
+// Up to a byte past the cap: enough to tell a file that grew past it.
+QJsonObject ReadTable(int fd, QString* problem) {
+  QFile in;
+  return ParseTable(in.open(fd, QIODevice::ReadOnly) ? in.read(kMaxTableBytes + 1) : QByteArray(), problem);
 }
 
 // A damaged file's second name: its own date, numbered where another file has that name already.
@@ -96,14 +102,14 @@ bool MakeFolders(const QByteArray& folder, struct stat* st) {
   return ::stat(folder.constData(), st) == 0;
 }
 
-// Writes `text` beside `target` as `target`.saving, flushes it to the disk and renames it over `target`, so
-// a kill at any point leaves the old table or the new one, and at most the file being written, which the
-// next save takes back. A damaged file gets its second name `kept` only in a save that goes in. The new
-// file keeps the mode of the plain file it replaces, and root gives it that file's owner, or the folder's.
+// Writes `text` as `target`.saving, flushes it to the disk and renames it over `target`: a kill at any
+// point leaves the old table or the new one, and at most the file being written, which the next save
+// takes back. A damaged file gets its second name `kept` in a save that goes in, and only then. The new
+// file keeps the mode of the plain file it replaces; root gives it that file's owner, or the folder's.
 QString Replace(const QString& target, const QByteArray& text, const File& old, const QString& kept) {
   const QByteArray to = Native(target), temporary = to + ".saving", keptName = Native(kept);
   const bool plain = old.state == File::Whole || (old.state == File::Damaged && S_ISREG(old.name.st_mode));
-  struct stat owner = old.st;
+  struct stat owner = old.st, st {};
   if (!plain && ::stat(Native(QFileInfo(target).path()).constData(), &owner) != 0) return SystemError();
   if (plain && ::access(to.constData(), W_OK) != 0) return QString("the file cannot be written (%1)").arg(SystemError());
   bool linked = false, moved = false;
@@ -116,8 +122,8 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
     if (moved) ::rename(keptName.constData(), to.constData());
     return why;
   };
-  // Only a save cut short leaves this name, and the lock is ours.
-  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed("%1.saving cannot be replaced (%2)");
+  // Only a save cut short leaves that name, and the lock is ours.
+  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed("what a save cut short left stays (%1)");
   if ((fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)) < 0)
     return failed("the new table cannot be made (%1)");
   if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) return failed("the owner cannot be kept (%1)");
@@ -126,23 +132,14 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
     if ((n = ::write(fd, text.constData() + done, text.size() - done)) < 0) return failed("%1");
   if (::fsync(fd) != 0) return failed("the new table could not be written to the disk (%1)");
   if (::close(std::exchange(fd, -1)) != 0) return failed("%1");
-  struct stat st {};
   if (!kept.isEmpty() && ::lstat(keptName.constData(), &st) != 0) {  // else a save cut short kept it already
-    if (S_ISREG(old.name.st_mode))  // stays in place too until the new table replaces it
+    if (S_ISREG(old.name.st_mode))  // it stays in place too, until the new table replaces it
       linked = ::link(to.constData(), keptName.constData()) == 0 || QFile::copy(target, kept);
-    else  // a link or a folder: moved, so nothing it leads to is touched
+    else  // a link or a folder is moved, so nothing it leads to is touched
       moved = ::rename(to.constData(), keptName.constData()) == 0;
     if (!linked && !moved) return failed("the damaged file could not be kept under another name (%1)");
   }
-  if (::rename(temporary.constData(), to.constData()) != 0) return failed("%1");
-  return {};
-}
-
-// Up to a byte past the cap: enough to tell a file that grew past it.
-QJsonObject ReadTable(int fd, QString* problem) {
-  QFile in;
-  return SettingsStore::ParseTable(in.open(fd, QIODevice::ReadOnly) ? in.read(SettingsStore::kMaxBytes + 1) : QByteArray(),
-                                   problem);
+  return ::rename(temporary.constData(), to.constData()) == 0 ? QString() : failed("%1");
 }
 
 }  // namespace
@@ -170,51 +167,31 @@ QString SettingsStore::FilePath(const std::string& application) {
          Q(application) + ".json";
 }
 
-QJsonObject SettingsStore::ParseTable(QByteArray bytes, QString* problem) {
-  const auto fail = [&](const QString& why) {
-    *problem = why;
-    return QJsonObject();
-  };
-  if (bytes.size() > kMaxBytes) return fail("it is larger than 1 MiB");
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);  // left by some editors
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError)
-    return fail(QString("%1 at byte %2").arg(error.errorString()).arg(error.offset));
-  if (!document.isObject()) return fail("it is not a JSON object");
-  for (const char* section : kSections) {
-    const QJsonValue group = document.object().value(section);
-    if (!group.isUndefined() && !group.isObject()) return fail(QString("\"%1\" is not an object").arg(section));
-    for (int p = 1; p <= 10; ++p)
-      if (const QJsonValue value = group.toObject().value(QString::number(p));
-          !value.isUndefined() && !value.isString() && !value.isDouble())
-        return fail(QString("\"%1\": \"%2\" is neither text nor a number").arg(section).arg(p));
-  }
-  problem->clear();
-  return document.object();
+std::string SettingsStore::Read(const std::string& section, const std::string& key, const std::string& defaultValue) {
+  if (const auto it = written_.find({section, key}); it != written_.end()) return it->second;
+  // A box pumps events and another game may save while it is open: the key is read from a look taken after
+  // the box, so one look never mixes two files.
+  if (Look(); !said_.empty()) Deliver();
+  const QJsonValue value = Look().value(Q(section)).toObject().value(Q(key));
+  // A number reads as its text: 50 as "50".
+  return value.isString() || value.isDouble() ? value.toVariant().toString().toStdString() : defaultValue;
 }
 
-QJsonObject SettingsStore::ReadEarlierTable(int fd, QString* problem) {
-  QFile in;
-  const QByteArray bytes = in.open(fd, QIODevice::ReadOnly) ? in.read(kMaxBytes + 1) : QByteArray();
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8(bytes);
-  *problem = bytes.size() > kMaxBytes ? "it is larger than 1 MiB" : utf8.hasError() ? "it is not UTF-8 text" : "";
-  if (!problem->isEmpty()) return {};
-  // Through QSettings, read only, so its leniency (a BOM, comments, continued lines) stays as it was; by
-  // this descriptor's name, so what it reads is the file judged here.
-  const QSettings settings(QString("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) *problem = "it is not in the form the game wrote";
-  QJsonObject table;
-  for (const char* section : kSections) {
-    QJsonObject group;
-    for (int p = 1; p <= 10 && problem->isEmpty(); ++p)
-      if (const QVariant value = settings.value(QString("%1/%2").arg(section).arg(p)); value.isValid())
-        // An unquoted comma made a list of the text.
-        group.insert(QString::number(p), value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ")
-                                                                                   : value.toString());
-    if (!group.isEmpty()) table.insert(section, group);
-  }
+// Twenty reads make one table: a file is parsed again only when its records changed.
+const QJsonObject& SettingsStore::Look() {
+  auto& [identity, table] = looked_;
+  QString why;
+  const QString path = TablePath(application_, &why), shown = FilePath(application_);
+  const File file = path.isEmpty() ? File() : ReadFile(path, &ReadTable, identity);
+  if (!file.identity.empty() && file.identity == identity) return table;
+  identity = file.identity;
+  const QJsonObject read = file.state == File::Missing && !path.isEmpty() ? EarlierTable(path) : file.document;
+  table = {};  // the table alone: what else the file holds is read again at a save
+  for (const char* section : kTableSections) table.insert(section, read.value(section));
+  if (file.state == File::Damaged) Say(DamagedWord(shown, file.problem, shown + KeptSuffix(path, file)), true);
+  if (file.state == File::Unreadable)
+    Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can "
+                "be read.").arg(shown, file.problem), true);
   return table;
 }
 
@@ -228,39 +205,6 @@ QJsonObject SettingsStore::EarlierTable(const QString& path) {
     Say(QString("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
             .arg(FilePath(application_).chopped(4) + "conf", file.problem), true);
   return file.document;
-}
-
-const QJsonObject& SettingsStore::Look() {
-  auto& [identity, table] = looked_;
-  QString why;
-  const QString path = TablePath(application_, &why);
-  if (path.isEmpty()) {
-    identity.clear();
-    return table = {};
-  }
-  // Twenty reads make one table: a file is parsed again only when its records changed.
-  const File file = ReadFile(path, &ReadTable, identity);
-  if (!file.identity.empty() && file.identity == identity) return table;
-  identity = file.identity;
-  const QJsonObject read = file.state == File::Missing ? EarlierTable(path) : file.document;
-  table = {};  // the table alone: what else the file holds is read again at a save
-  for (const char* section : kSections) table.insert(section, read.value(section));
-  if (file.state == File::Damaged)
-    Say(DamagedWord(FilePath(application_), file.problem, FilePath(application_) + KeptSuffix(path, file)), true);
-  if (file.state == File::Unreadable)
-    Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can "
-                "be read.").arg(FilePath(application_), file.problem), true);
-  return table;
-}
-
-std::string SettingsStore::Read(const std::string& section, const std::string& key, const std::string& defaultValue) {
-  if (const auto it = written_.find({section, key}); it != written_.end()) return it->second;
-  // A box pumps events and another game may save while it is open: the key is read from a look taken after
-  // the box, so one look never mixes two files.
-  if (Look(); !said_.empty()) Deliver();
-  const QJsonValue value = Look().value(Q(section)).toObject().value(Q(key));
-  // A number reads as its text: 50 as "50".
-  return value.isString() || value.isDouble() ? value.toVariant().toString().toStdString() : defaultValue;
 }
 
 void SettingsStore::Write(const std::string& section, const std::string& key, const std::string& value) {
@@ -292,15 +236,15 @@ bool SettingsStore::Lock() {
     return false;
   };
   QString why;
-  const QString table = TablePath(application_, &why), shown = FilePath(application_) + ".lock";
+  const QString table = TablePath(application_, &why), folderPath = QFileInfo(table).path();
+  const QString shown = FilePath(application_) + ".lock";
   struct stat folder {}, st {};
   if (table.isEmpty()) return refuse(why);
-  if (!MakeFolders(Native(QFileInfo(table).path()), &folder))
-    return refuse(QString("the folder %1 cannot be made").arg(QFileInfo(table).path()));
+  if (!MakeFolders(Native(folderPath), &folder)) return refuse(QString("the folder %1 cannot be made").arg(folderPath));
   const QByteArray path = Native(table + ".lock");
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0644);
-  const int error = errno;  // the first one says why: a read-only retry finds no file where none could be made
+  const int error = errno;  // the first says why: a read-only retry finds no file where none could be made
   if (fd < 0 && (error == EACCES || error == EROFS)) fd = ::open(path.constData(), O_RDONLY | flags);
   if (fd < 0 && error != ELOOP && error != EISDIR)
     return refuse(QString("the lock file %1 cannot be opened (%2)").arg(shown, SystemError(error)));
@@ -310,18 +254,17 @@ bool SettingsStore::Lock() {
                       .arg(shown, error == ELOOP ? "a link" : "not a file"));
   }
   if (::geteuid() == 0 && st.st_uid != folder.st_uid) (void)::fchown(fd, folder.st_uid, folder.st_gid);
-  // The wait keeps the windows painted; no input is taken meanwhile.
+  // The wait keeps the windows painted; the player's input waits its turn.
   for (const auto deadline = std::chrono::steady_clock::now() + lockWait_; ::flock(fd, LOCK_EX | LOCK_NB) != 0;) {
     const int failure = errno;
-    if (failure == EINTR) continue;
-    if (failure == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+    if (failure == EINTR || (failure == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline)) {
       wait_(std::chrono::milliseconds(20));
       continue;
     }
     ::close(fd);
-    if (failure != EWOULDBLOCK)
-      return refuse(QString("the lock file %1 cannot be locked (%2)").arg(shown, SystemError(failure)));
-    return refuse(QString("another program kept it locked for more than %1 seconds").arg(lockWait_.count() / 1000.0));
+    return refuse(failure == EWOULDBLOCK
+                      ? QString("another program kept it locked for more than %1 seconds").arg(lockWait_.count() / 1000.0)
+                      : QString("the lock file %1 cannot be locked (%2)").arg(shown, SystemError(failure)));
   }
   lock_ = fd;
   return true;
@@ -340,10 +283,14 @@ void SettingsStore::Save() {
     group.insert(Q(name.second), Q(value));
     document.insert(Q(name.first), group);
   }
-  // Indented for a reader, unless that alone would take a file the store read past its cap.
-  QByteArray text = QJsonDocument(document).toJson();
-  if (text.size() > kMaxBytes) text = QJsonDocument(document).toJson(QJsonDocument::Compact);
-  if (text.size() > kMaxBytes) return NotSaved("the table would be larger than 1 MiB");
+  // Indented for a reader, unless that alone would take a file the store read past its cap. Qt's parser
+  // drops a text's leading U+FEFF written as its bytes, as if it began a file; escaped, it reads back.
+  const auto json = [&](QJsonDocument::JsonFormat form) {
+    return QJsonDocument(document).toJson(form).replace("\xEF\xBB\xBF", "\\ufeff");
+  };
+  QByteArray text = json(QJsonDocument::Indented);
+  if (text.size() > kMaxTableBytes) text = json(QJsonDocument::Compact);
+  if (text.size() > kMaxTableBytes) return NotSaved("the table would be larger than 1 MiB");
   const bool damaged = file.state == File::Damaged;
   const QString suffix = damaged ? KeptSuffix(path, file) : QString();
   // A link to a whole table is written through; a damaged one is kept aside as it is.

@@ -20,7 +20,6 @@ class SettingsStore {
   using Tell = std::function<void(const QString&)>;            // shows the player a plain message
   using Wait = std::function<void(std::chrono::milliseconds)>;  // passes time, keeping the windows painted
   static constexpr std::chrono::milliseconds kLockWait{4000};  // for another copy of the game to let go
-  static constexpr qint64 kMaxBytes = 1 << 20;  // ten names and scores take a few kB: a larger file is none of ours
 
   SettingsStore(std::string application, Tell tell, Wait wait = {}, std::chrono::milliseconds lockWait = kLockWait);
 
@@ -38,10 +37,6 @@ class SettingsStore {
   static std::string NativeFolder(const std::string& application);
   // Where the table lives, as the player reads it.
   static QString FilePath(const std::string& application);
-  // The readers on their own (the fuzzer drives them): the document a table's bytes hold, or the
-  // earlier build's table in the file open at `fd`; empty, with `problem` saying why, when there is none.
-  static QJsonObject ParseTable(QByteArray bytes, QString* problem);
-  static QJsonObject ReadEarlierTable(int fd, QString* problem);
 
  private:
   const QJsonObject& Look();

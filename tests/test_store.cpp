@@ -33,6 +33,7 @@
 
 #include "scores/HighScores.h"
 #include "shell/SettingsStore.h"
+#include "shell/TableFormat.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScriptedWindows.h"
 
@@ -223,7 +224,8 @@ TEST_F(Store, AwkwardNamesComeBackByteForByte) {
   const std::vector<std::string> names = {
       "line\nbreak", "cr\r\nlf", "\"quoted\"", "back\\slash\\", "{\"HiName\": 1}", "  blanks  ", " ", "", "100%",
       "Zo\xC3\xAB \xC3\x86r\xC3\xB8 \xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x90\x8D\xF0\x9F\x8E\x89", "a,b,c",
-      "tab\there\x01\x1f\x7f", std::string("nul\0byte", 8), "\\u0041", "Quorl", big};
+      "tab\there\x01\x1f\x7f", std::string("nul\0byte", 8), "\\u0041", "Quorl", "\xEF\xBB\xBF" "begins with U+FEFF",
+      "ends with U+FEFF\xEF\xBB\xBF", big};
   for (size_t first = 0; first < names.size(); first += 10) {
     WriteTable(
         store, [&](int p) { return first + p - 1 < names.size() ? names[first + p - 1] : "filler"; },
@@ -549,7 +551,7 @@ const FaultCase kFaultCases[] = {
     {"AScoreThatIsAList", [](Faults& f) { f.Stored(R"({"HiName": {"1": "Ann"}, "HiNumber": {"1": [5]}})"); },
      false, true, nullptr, true},
     {"LargerThanTheCap",
-     [](Faults& f) { f.Stored(TableJson({{"padding", QString(SettingsStore::kMaxBytes, QChar(' '))}})); }, false, true,
+     [](Faults& f) { f.Stored(TableJson({{"padding", QString(kMaxTableBytes, QChar(' '))}})); }, false, true,
      nullptr, true},
     {"AByteOrderMark", [](Faults& f) { f.Stored("\xEF\xBB\xBF" + TableJson()); }, true, false, nullptr, true},
     {"NumbersAsNumbers",
@@ -568,8 +570,8 @@ const FaultCase kFaultCases[] = {
        for (int n = 0; n < 60000; ++n) notes.insert("n" + QString::number(n), "x");
        f.members = {{"notes", notes}};
        f.Stored(QJsonDocument::fromJson(TableJson(f.members)).toJson(QJsonDocument::Compact));
-       ASSERT_LT(f.old.size(), SettingsStore::kMaxBytes);
-       ASSERT_GT(TableJson(f.members).size(), SettingsStore::kMaxBytes);
+       ASSERT_LT(f.old.size(), kMaxTableBytes);
+       ASSERT_GT(TableJson(f.members).size(), kMaxTableBytes);
      },
      true, false, nullptr, true},
     {"LinkToAShoppingList", [](Faults& f) { f.Linked("/shopping.txt", "milk\neggs\n2 lemons\n"); }, false, true,
