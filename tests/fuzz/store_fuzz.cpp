@@ -17,11 +17,13 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "shell/SettingsStore.h"
+#include "shell/TableFormat.h"
 
 namespace {
 
-using snake::SettingsStore;
+using snake::kMaxTableBytes;
+using snake::ParseTable;
+using snake::ReadEarlierTable;
 
 const char* const kSections[] = {"HiName", "HiNumber"};
 const QByteArray kBom = "\xEF\xBB\xBF";
@@ -38,6 +40,12 @@ QString Shown(const QJsonObject& table) { return QString::fromUtf8(QJsonDocument
 // Qt's parser stored differently (a text that began with a U+FEFF the parser dropped).
 bool Same(const QJsonObject& a, const QJsonObject& b) {
   return QJsonDocument(a).toJson(QJsonDocument::Compact) == QJsonDocument(b).toJson(QJsonDocument::Compact);
+}
+
+// The bytes a save writes of a table, as SettingsStore::Save writes them: Qt's writer leaves a text's leading
+// U+FEFF as its bytes, which Qt's parser drops as a byte order mark; escaped, it reads back.
+QByteArray Saved(const QJsonObject& table, QJsonDocument::JsonFormat format = QJsonDocument::Indented) {
+  return QJsonDocument(table).toJson(format).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 // What the game reads of any table: a section, where present, is an object whose places hold text or numbers.
@@ -83,7 +91,7 @@ Read Earlier(const QByteArray& bytes) {
   if (firstFd < 0) firstFd = fd;
   Check(fd < firstFd + 16, "the earlier file's reader leaves descriptors open");
   Read read;
-  read.table = SettingsStore::ReadEarlierTable(fd, &read.problem);
+  read.table = ReadEarlierTable(fd, &read.problem);
   Check(::fcntl(fd, F_GETFD) != -1, "the earlier file's reader closed its caller's descriptor");
   ::close(fd);
   return read;
@@ -91,24 +99,24 @@ Read Earlier(const QByteArray& bytes) {
 
 void CheckTable(const QByteArray& bytes) {
   QString problem;
-  const QJsonObject table = SettingsStore::ParseTable(bytes, &problem);
+  const QJsonObject table = ParseTable(bytes, &problem);
   Check(problem.isEmpty() || table.isEmpty(), "a table came with a problem", problem + '\n' + Shown(table));
   QString again;
-  Check(Same(SettingsStore::ParseTable(bytes, &again), table) && again == problem, "the same bytes read twice differ");
+  Check(Same(ParseTable(bytes, &again), table) && again == problem, "the same bytes read twice differ");
 
   // Accepted exactly when, within the cap, Qt's own parser past one byte order mark finds an object of the table's
   // shape; and then taken whole, other members too, since a save writes the document back.
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes.startsWith(kBom) ? bytes.mid(3) : bytes, &error);
-  const bool shaped = bytes.size() <= SettingsStore::kMaxBytes && error.error == QJsonParseError::NoError &&
+  const bool shaped = bytes.size() <= kMaxTableBytes && error.error == QJsonParseError::NoError &&
                       document.isObject() && Shaped(document.object());
   Check(problem.isEmpty() == shaped, shaped ? "a whole table was refused" : "a damaged table was taken", problem);
   if (shaped) Check(Same(table, document.object()), "the table read is not the document the file holds", Shown(table));
 
   // A byte order mark changes nothing.
-  if (!bytes.startsWith(kBom) && bytes.size() <= SettingsStore::kMaxBytes - kBom.size()) {
+  if (!bytes.startsWith(kBom) && bytes.size() <= kMaxTableBytes - kBom.size()) {
     QString marked;
-    Check(Same(SettingsStore::ParseTable(kBom + bytes, &marked), table) && marked.isEmpty() == problem.isEmpty(),
+    Check(Same(ParseTable(kBom + bytes, &marked), table) && marked.isEmpty() == problem.isEmpty(),
           "a byte order mark changed what was read", marked);
   }
 
@@ -116,8 +124,8 @@ void CheckTable(const QByteArray& bytes) {
   if (problem.isEmpty())
     for (const auto format : {QJsonDocument::Indented, QJsonDocument::Compact}) {
       QString back;
-      const QByteArray saved = QJsonDocument(table).toJson(format);
-      Check(Same(SettingsStore::ParseTable(saved, &back), table) && back.isEmpty(),
+      const QByteArray saved = Saved(table, format);
+      Check(Same(ParseTable(saved, &back), table) && back.isEmpty(),
             "a table written as a save writes it does not read back the same", back + '\n' + saved);
     }
 }
@@ -142,8 +150,8 @@ void CheckEarlier(const QByteArray& bytes) {
   // Carried over, it is saved as a table: that must read back the same.
   if (first.problem.isEmpty()) {
     QString back;
-    const QByteArray saved = QJsonDocument(first.table).toJson();
-    Check(Same(SettingsStore::ParseTable(saved, &back), first.table) && back.isEmpty(),
+    const QByteArray saved = Saved(first.table);
+    Check(Same(ParseTable(saved, &back), first.table) && back.isEmpty(),
           "an earlier table saved as a table does not read back the same", back + '\n' + saved);
   }
 }
