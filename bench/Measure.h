@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QObject>
 #include <ctime>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace snake::bench {
 
@@ -37,5 +40,21 @@ struct FirstPaint : QObject {
     return false;
   }
 };
+
+// The shared libraries mapped into this process now, by path, sorted, separated by spaces.
+inline std::string MappedLibraries() {
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> paths;
+  for (std::string line; std::getline(maps, line);) {
+    const auto slash = line.find('/');
+    if (slash == std::string::npos) continue;
+    const std::string path = line.substr(slash);
+    const auto name = path.rfind('/');
+    if (path.find(".so", name) != std::string::npos) paths.insert(path);
+  }
+  std::string all;
+  for (const std::string& path : paths) all += (all.empty() ? "" : " ") + path;
+  return all;
+}
 
 }  // namespace snake::bench

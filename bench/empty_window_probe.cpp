@@ -1,6 +1,7 @@
 // The yardstick for start-up: an empty Qt window with the game's menu bar and a painted client area of the
 // main window's size, and nothing else. Prints the wall-clock time (CLOCK_REALTIME, ns) when the client
-// area's first paint begins, as startup_probe does for the game, and its resident memory a second later.
+// area's first paint begins, as startup_probe does for the game, and its resident memory a second later;
+// 2.5 s after start its resident memory and the shared libraries it has mapped.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/game/Game.h"
 #include "shell/Twips.h"
 #include "bench/Measure.h"
 #include "tests/support/Resident.h"
@@ -39,8 +41,9 @@ int main(int argc, char** argv) {
   FirstPaint first;
   field->installEventFilter(&first);
 
-  // The game's client area, 10530 x 8445 twips, centred.
-  window.resize(snake::PixelsX(&window, 10530), snake::PixelsY(&window, 8445) + window.menuBar()->sizeHint().height());
+  // The game's client area, centred.
+  window.resize(snake::PixelsX(&window, snake::Game::kClientWidth),
+                snake::PixelsY(&window, snake::Game::kClientHeight) + window.menuBar()->sizeHint().height());
   if (const QScreen* screen = window.screen()) {
     QRect frame(QPoint(), window.size());
     frame.moveCenter(screen->availableGeometry().center());
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
 
   QTimer::singleShot(1000, [&] {
     std::printf("first paint at %lld ns\nVmRSS after start: %ld KiB\n", first.at, snake::testing::ResidentKiB());
+  });
+  QTimer::singleShot(2500, [&] {
+    std::printf("2.5 s after start: VmRSS %ld KiB\nlibraries mapped: %s\n", snake::testing::ResidentKiB(),
+                snake::bench::MappedLibraries().c_str());
     std::fflush(stdout);
     std::_Exit(0);
   });

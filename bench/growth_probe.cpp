@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Module1.h"
+#include "engine/ProgramName.h"
 #include "options/Options.h"
 #include "shell/GameWindow.h"
 #include "shell/Icons.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
   const int segments = std::stoi(args[0]);
   const int chunk = option("chunk", 15), speed = option("speed", 200), seconds = option("seconds", 10);
 
-  QApplication::setApplicationName(QStringLiteral("Snake"));
+  QApplication::setApplicationName(QLatin1String(snake::kProgramName));
   QApplication::setWindowIcon(snake::WindowIcon());
   snake::Module1 g;
   ProbePlatform platform;

@@ -1,7 +1,8 @@
 // Start-up as main() does it, with timestamps: prints the wall-clock time (CLOCK_REALTIME, ns) when the
 // play field's first paint begins, for the launching script to compare with its launch time, then the
-// resident memory and the heap in use once started and after the snake has grown to 1,000 and to
-// 100,000 segments (each painted).
+// resident memory and the heap in use once started, the resident memory and the shared libraries mapped
+// 2.5 s after start, and the memory after the snake has grown to 1,000 and to 100,000 segments (each
+// painted).
 #include <malloc.h>
 
 #include <QApplication>
@@ -48,11 +49,16 @@ int main(int argc, char** argv) {
   windows.Start();
   windows.TheGameWindow()->PlayField()->installEventFilter(&first);
 
-  // A second after start the first game waits in the Options preview; then the snake grows, on the
-  // field's 140 cells, and is painted each time before the memory is read.
+  // A second after start the first game waits in the Options preview; 2.5 s after start what Qt and the
+  // desktop's services load in the first moments has been loaded; then the snake grows, on the field's
+  // 140 cells, and is painted each time before the memory is read.
   QTimer::singleShot(1000, [&] {
     std::printf("first paint at %lld ns\nVmRSS after start: %ld KiB, heap %lld B\n", first.at, ResidentKiB(),
                 HeapBytes());
+  });
+  QTimer::singleShot(2500, [&] {
+    std::printf("2.5 s after start: VmRSS %ld KiB\nlibraries mapped: %s\n", ResidentKiB(),
+                snake::bench::MappedLibraries().c_str());
     snake::Game& game = windows.TheGameWindow()->Logic();
     Grow(game, 1000);
     QTimer::singleShot(500, [&] {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/ProgramName.h"
 #include "shell/SettingsStore.h"
 #include "shell/TableFormat.h"
 #include "tests/support/Resident.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
   QCoreApplication app(argc, argv);
-  const QString path = snake::SettingsStore::FilePath("Snake");
+  const QString path = snake::SettingsStore::FilePath(snake::kProgramName);
   QDir().mkpath(QFileInfo(path).absolutePath());
   {
     std::ofstream out(path.toStdString(), std::ios::binary);
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   }
   std::printf("store %lld KiB (%s); before anything %ld KiB\n", (long long)(QFileInfo(path).size() >> 10),
               shape.c_str(), PeakResidentKiB());
-  snake::SettingsStore store("Snake", [](const QString& m) { std::printf("told: %s\n", qPrintable(m.left(120))); });
+  snake::SettingsStore store(snake::kProgramName, [](const QString& m) { std::printf("told: %s\n", qPrintable(m.left(120))); });
   size_t bytes = 0;
   for (int p = 1; p <= 10; ++p) {
     bytes += store.Read("HiName", std::to_string(p), "Quorl").size();

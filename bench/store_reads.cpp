@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "engine/ProgramName.h"
 #include "shell/SettingsStore.h"
 #include "shell/TableFormat.h"
 
@@ -29,7 +30,7 @@ struct StoreOnDisk {
   QTemporaryDir home;
   explicit StoreOnDisk(qsizetype size) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    const QString path = snake::SettingsStore::FilePath("Snake");
+    const QString path = snake::SettingsStore::FilePath(snake::kProgramName);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -41,7 +42,7 @@ struct StoreOnDisk {
 void TwentyReadsThroughTheStore(benchmark::State& state) {
   const StoreOnDisk disk(state.range(0));
   for (auto _ : state) {
-    snake::SettingsStore store("Snake", [](const QString&) {});
+    snake::SettingsStore store(snake::kProgramName, [](const QString&) {});
     for (int p = 1; p <= 10; ++p) {
       benchmark::DoNotOptimize(store.Read("HiName", std::to_string(p), "Quorl"));
       benchmark::DoNotOptimize(store.Read("HiNumber", std::to_string(p), "0"));
@@ -52,7 +53,7 @@ void TwentyReadsThroughTheStore(benchmark::State& state) {
 // The same twenty reads were each a parse of the whole file.
 void TwentyParses(benchmark::State& state) {
   const StoreOnDisk disk(state.range(0));
-  QFile file(snake::SettingsStore::FilePath("Snake"));
+  QFile file(snake::SettingsStore::FilePath(snake::kProgramName));
   file.open(QIODevice::ReadOnly);
   const QByteArray bytes = file.readAll();
   state.SetLabel(std::to_string(bytes.size()) + " bytes");

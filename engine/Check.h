@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/ProgramName.h"
+
 namespace snake {
 
 // Prints the broken invariant to stderr and aborts.
 [[noreturn]] inline void InvariantBroken(const char* invariant) {
-  std::fprintf(stderr, "snake: broken invariant: %s\n", invariant);
+  std::fprintf(stderr, "%s: broken invariant: %s\n", kCommandName, invariant);
   std::fflush(stderr);
   std::abort();
 }

@@ -22,7 +22,7 @@ class Windows {
   // Show creates the window if needed; it never activates inside the call.
   virtual void Show(FormId form) = 0;
   virtual void Hide(FormId form) = 0;
-  // Destroys the window; the next use creates it afresh.
+  // Hides the window, which is then no longer one of the program's windows: the next use creates it afresh.
   virtual void Unload(FormId form) = 0;
   // Fills the High Scores window's lists from the table and shows it.
   virtual void ShowHighScores(const HighScoreArray& table) = 0;

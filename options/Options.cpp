@@ -20,10 +20,10 @@ std::optional<int32_t> KeyedSize(int16_t key, float size, int32_t least, int32_t
     case vbKeyUp: wanted = now + Options::kSizeKeyStep; break;
     case vbKeyLeft:
     case vbKeyDown: wanted = now - Options::kSizeKeyStep; break;
-    case 33: wanted = now + Options::kSizeKeyPage; break;  // Page Up
-    case 34: wanted = now - Options::kSizeKeyPage; break;  // Page Down
-    case 36: wanted = least; break;                        // Home
-    case 35: wanted = most; break;                         // End
+    case vbKeyPageUp: wanted = now + Options::kSizeKeyPage; break;
+    case vbKeyPageDown: wanted = now - Options::kSizeKeyPage; break;
+    case vbKeyHome: wanted = least; break;
+    case vbKeyEnd: wanted = most; break;
     default: return std::nullopt;
   }
   return std::clamp(wanted, least, most);

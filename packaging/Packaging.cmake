@@ -63,7 +63,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the X11 platform plugin is loaded at run time, so it is named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n, libcanberra-pulse")
+# The bell on Wayland opens libcanberra and dconf at run time (shell/EventSound.cpp), out of
+# dpkg-shlibdeps' sight, so they are named here (lint-package.sh checks it). Recommended, not required:
+# the game plays without them, on X11 it never uses them, and on Wayland it then only lacks the bell,
+# which it says once on stderr.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation, qt6-translations-l10n, libcanberra0, libcanberra-pulse, libdconf1")
 include(CPack)
 
 if(SNAKE_BUILD_TESTS)

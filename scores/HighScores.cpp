@@ -5,13 +5,13 @@
 
 #include "engine/GameState.h"
 #include "engine/Numbers.h"
+#include "engine/ProgramName.h"
 #include "options/Options.h"
 #include "scores/ScoreText.h"
 
 namespace snake {
 
 namespace {
-constexpr const char* kApplication = "Snake";
 constexpr const char* kNames = "HiName";
 constexpr const char* kNumbers = "HiNumber";
 constexpr const char* kDefaultName = "Quorl";
@@ -35,8 +35,8 @@ void GetHighScores(GameState& game) {
   Platform& platform = game.ThePlatform();
   for (int32_t p = 1; p <= 10; ++p) {
     HighScoreEntry& entry = game.HighScoreTable[p];
-    entry.Name = platform.ReadSetting(kApplication, kNames, DecimalText(p), kDefaultName);
-    entry.Score = ParseStoredScore(platform.ReadSetting(kApplication, kNumbers, DecimalText(p), "0"));
+    entry.Name = platform.ReadSetting(kProgramName, kNames, DecimalText(p), kDefaultName);
+    entry.Score = ParseStoredScore(platform.ReadSetting(kProgramName, kNumbers, DecimalText(p), "0"));
     entry.Rank = p;
   }
 }
@@ -44,8 +44,8 @@ void GetHighScores(GameState& game) {
 void SaveHighScores(GameState& game) {
   Platform& platform = game.ThePlatform();
   for (int32_t p = 1; p <= 10; ++p) {
-    platform.WriteSetting(kApplication, kNames, DecimalText(p), game.HighScoreTable[p].Name);
-    platform.WriteSetting(kApplication, kNumbers, DecimalText(p), DecimalText(game.HighScoreTable[p].Score));
+    platform.WriteSetting(kProgramName, kNames, DecimalText(p), game.HighScoreTable[p].Name);
+    platform.WriteSetting(kProgramName, kNumbers, DecimalText(p), DecimalText(game.HighScoreTable[p].Score));
   }
   platform.FlushSettings();
 }
@@ -101,13 +101,13 @@ void DoScores(GameState& game) {
   int32_t rankTold = 0;
   const bool entered = RankScore(table, s, [&](int32_t rank) {
     rankTold = rank;
-    return name = platform.PromptForText(HighScorePrompt(s, rank), "Snake", kDefaultName);
+    return name = platform.PromptForText(HighScorePrompt(s, rank), kProgramName, kDefaultName);
   });
   // Another copy of the game may have saved while the prompt was open. Rank this entry again against
   // the table as it is now, with the store held, so that neither game's entry is lost.
   bool ranked = false;
   int32_t rankSaved = 0;
-  platform.HoldSettings(kApplication, [&] {
+  platform.HoldSettings(kProgramName, [&] {
     GetHighScores(game);
     SortTable(table);
     if (entered) RankScore(table, s, [&](int32_t rank) {

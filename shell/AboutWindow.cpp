@@ -49,8 +49,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   FillBackground(this, Rgb(192, 0, 0));
-  FitToScreen(this, 5730, 3780);
-  setFixedSize(PixelsX(this, 5730), PixelsY(this, 3780));
+  FitFixedToScreen(this, 5730, 3780);
   UseOldDesktopFace(this);
   setCursor(PointerA());
 

@@ -104,6 +104,11 @@ void FitToScreen(QWidget* window, double width, double height, int extraHeight) 
   window->setProperty(kWindowScale, std::max(scale, 0.25));
 }
 
+void FitFixedToScreen(QWidget* window, double width, double height) {
+  FitToScreen(window, width, height);
+  window->setFixedSize(PixelsX(window, width), PixelsY(window, height));
+}
+
 void UseOldDesktopFace(QWidget* window) {
   QFont face = QApplication::font();
   face.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
@@ -142,31 +147,31 @@ int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
 }
 
 int16_t VirtualKey(int qtKey) {
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return int16_t(qtKey);
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return int16_t(qtKey);
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return int16_t(112 + (qtKey - Qt::Key_F1));
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return int16_t(vbKeyA + (qtKey - Qt::Key_A));
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return int16_t(vbKey0 + (qtKey - Qt::Key_0));
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return int16_t(vbKeyF1 + (qtKey - Qt::Key_F1));
   switch (qtKey) {
     case Qt::Key_Left: return vbKeyLeft;
     case Qt::Key_Up: return vbKeyUp;
     case Qt::Key_Right: return vbKeyRight;
     case Qt::Key_Down: return vbKeyDown;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab: return vbKeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Pause: return vbKeyPause;
+    case Qt::Key_CapsLock: return vbKeyCapital;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
     default: return 0;  // still a key: after a game it starts the next one
   }
 }

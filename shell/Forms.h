@@ -12,6 +12,9 @@ namespace snake {
 // Call it first in the window's making.
 void FitToScreen(QWidget* window, double width, double height, int extraHeight = 0);
 
+// FitToScreen for a window the player cannot resize: then fixes its client area at `width` x `height` twips.
+void FitFixedToScreen(QWidget* window, double width, double height);
+
 // Gives a fixed window's text the old desktop's face at 8 points, scaled with the window: the desktop's
 // text size would cut or overlap a layout drawn in twips.
 void UseOldDesktopFace(QWidget* window);
@@ -37,7 +40,7 @@ int16_t ButtonCode(Qt::MouseButtons buttons);
 // The key and mouse handlers' shift code: 1 Shift, 2 Ctrl, 4 Alt, added together.
 int16_t ShiftCode(Qt::KeyboardModifiers modifiers);
 
-// The key handlers' virtual-key code of a Qt key: arrows 37 to 40, letters and digits their ASCII codes.
+// The key handlers' virtual-key code of a Qt key (engine/KeyCodes.h); 0 for a key that has none.
 int16_t VirtualKey(int qtKey);
 
 }  // namespace snake

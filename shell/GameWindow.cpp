@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "engine/Numbers.h"
+#include "engine/ProgramName.h"
 #include "shell/Forms.h"
 #include "shell/Icons.h"
 #include "shell/Twips.h"
@@ -26,7 +27,7 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
     : field_(new ShapeView(this)),
       ScoreLabel(new QLabel(QStringLiteral("Welcome!"), field_)),
       game_(globals, platform, windows, *this) {
-  setWindowTitle(QStringLiteral("Snake"));
+  setWindowTitle(QLatin1String(kProgramName));
   setWindowIcon(WindowIcon());
   setObjectName(QStringLiteral("Game"));
 
@@ -58,8 +59,8 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   QuitMenu->setObjectName(QStringLiteral("QuitMenu"));
   AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
 
-  // Client area 10530 x 8445 twips below the menu bar, centred on the screen.
-  FitToScreen(this, 10530, 8445, menuBar()->sizeHint().height());
+  // The client area below the menu bar, centred on the screen.
+  FitToScreen(this, Game::kClientWidth, Game::kClientHeight, menuBar()->sizeHint().height());
   if (WindowScale(this) < 1) {
     QFont menus = menuBar()->font();
     menus.setPointSizeF(menus.pointSizeF() * WindowScale(this));
@@ -82,7 +83,7 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   endNotice_->resize(1, 1);
   endNotice_->hide();
 
-  const QSize client(PixelsX(this, 10530), PixelsY(this, 8445));
+  const QSize client(PixelsX(this, Game::kClientWidth), PixelsY(this, Game::kClientHeight));
   resize(client.width(), client.height() + menuBar()->sizeHint().height());
   CentreOnScreen(this);
   game_.Form_Load();

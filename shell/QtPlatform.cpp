@@ -42,7 +42,8 @@ class KeysDown : public QObject {
 
 QtPlatform::QtPlatform()
     : store_(std::make_unique<SettingsStore>(
-          "Snake", [](const QString& message) { QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Snake"), message); },
+          kProgramName,
+          [](const QString& message) { QMessageBox::warning(QApplication::activeWindow(), QLatin1String(kProgramName), message); },
           // While another game holds the store: the windows repaint, and the player's input waits its turn.
           [](std::chrono::milliseconds time) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -185,10 +186,10 @@ std::string QtPlatform::PromptForText(const std::string& prompt, const std::stri
 }
 
 void QtPlatform::ShowMessage(const std::string& message) {
-  QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Snake"), QString::fromStdString(message));
+  QMessageBox::information(QApplication::activeWindow(), QLatin1String(kProgramName), QString::fromStdString(message));
 }
 
-// The game keeps one store: the application is the one it was made for.
+// The game keeps one store, under its own name: the application named here is always that one.
 std::string QtPlatform::ReadSetting(const std::string&, const std::string& section, const std::string& key,
                                     const std::string& defaultValue) {
   return store_->Read(section, key, defaultValue);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/Platform.h"
+#include "engine/ProgramName.h"
 #include "shell/TickClock.h"
 
 namespace snake {

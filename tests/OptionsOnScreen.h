@@ -5,6 +5,7 @@
 
 #include "options/qt/OptionsWindow.h"
 #include "tests/support/ScriptedWindows.h"
+#include "tests/support/WaitLimit.h"
 
 namespace snake::testing {
 
@@ -22,7 +23,7 @@ class OptionsOnScreen : public ScriptedWindows {
     window->Logic().Form_Load();
     window->show();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitLimitMs()));
   }
 
   Options& Logic() { return window->Logic(); }

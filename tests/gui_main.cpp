@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 
 #include "shell/QtPlatform.h"
@@ -11,10 +13,19 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  QTemporaryDir home;
-  if (!home.isValid()) return 2;
+  // A relative TMPDIR that names no folder gives no temporary folder: nothing is made anywhere else instead.
+  const QString temp = QDir::tempPath();
+  const auto stop = [&temp] {
+    std::fprintf(stderr, "no private home could be made in the temporary folder '%s' (TMPDIR '%s'): stopping\n",
+                 qPrintable(temp), qgetenv("TMPDIR").constData());
+    return 2;
+  };
+  if (temp.isEmpty()) return stop();
+  QTemporaryDir home(temp + QStringLiteral("/snake-test-XXXXXX"));
+  const auto variables = snake::testing::PrivateHome(home.isValid() ? home.path() : QString());
+  if (variables.empty()) return stop();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  for (const auto& [name, value] : snake::testing::PrivateHome(home.path())) qputenv(name.toLatin1(), value.toUtf8());
+  for (const auto& [name, value] : variables) qputenv(name.toLatin1(), value.toUtf8());
   snake::QtPlatform::PrepareEventLoop();  // the game's own event loop
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -22,15 +23,25 @@ struct Outcome {
 };
 
 Outcome RunSnake(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) {
-  QTemporaryDir home;
+  Outcome run;
+  // A relative TMPDIR that names no folder gives no temporary folder: the game is then not started at all,
+  // and the test fails with run.err.
+  const QString temp = QDir::tempPath();
+  const auto refused = [&] {
+    run.err = "no private home could be made in the temporary folder '" + temp.toStdString() + "'";
+    return run;
+  };
+  if (temp.isEmpty()) return refused();
+  QTemporaryDir home(temp + QStringLiteral("/snake-home-XXXXXX"));
+  const auto variables = snake::testing::PrivateHome(home.isValid() ? home.path() : QString());
+  if (variables.empty()) return refused();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
-  for (const auto& [name, value] : snake::testing::PrivateHome(home.path())) env.insert(name, value);
+  for (const auto& [name, value] : variables) env.insert(name, value);
   QProcess snake;
   snake.setProcessEnvironment(env);
   if (prepare) prepare(snake);
   snake.start(QStringLiteral(SNAKE_EXECUTABLE), arguments);
-  Outcome run;
   run.finished = snake.waitForFinished(30000);
   if (!run.finished) {
     snake.kill();
@@ -53,7 +64,7 @@ class CommandLineAnswers : public ::testing::TestWithParam<Answer> {};
 TEST_P(CommandLineAnswers, PrintAndSucceedWithoutADisplay) {
   const Answer& c = GetParam();
   const Outcome run = RunSnake(c.arguments);
-  ASSERT_TRUE(run.finished) << "still running: it waited for something";
+  ASSERT_TRUE(run.finished) << "still running: it waited for something " << run.err;
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
   if (c.out.empty()) {
@@ -83,14 +94,16 @@ struct Refusal {
   QStringList arguments;
   std::string message;
 };
-void PrintTo(const Refusal& c, std::ostream* os) { *os << c.arguments.join(' ').toStdString(); }
+void PrintTo(const Refusal& c, std::ostream* os) {
+  *os << (c.arguments.isEmpty() ? std::string("no arguments") : c.arguments.join(' ').toStdString());
+}
 
 class CommandLineRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(CommandLineRefusals, NameTheCulpritAndFailWithoutAWindow) {
   const Refusal& c = GetParam();
   const Outcome run = RunSnake(c.arguments);
-  ASSERT_TRUE(run.finished) << "still running: it started the game";
+  ASSERT_TRUE(run.finished) << "still running: it started the game " << run.err;
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, c.message);

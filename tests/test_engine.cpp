@@ -492,7 +492,7 @@ TEST_F(Engine, SteeringRefusesReversalsAndTakesOneKeyPerTick) {
       {735, 0, vbKeyLeft, 735, 0},    {735, 0, vbKeyUp, 0, -735},  {735, 0, vbKeyDown, 0, 735},
       {735, 0, vbKeyRight, 735, 0},   {0, -735, vbKeyDown, 0, -735}, {0, -735, vbKeyLeft, -735, 0},
       {-735, 0, vbKeyRight, -735, 0}, {0, 735, vbKeyUp, 0, 735},   {0, 0, vbKeyUp, 0, -735},
-      {0, 0, vbKeyLeft, -735, 0},     {735, 0, 65, 735, 0},
+      {0, 0, vbKeyLeft, -735, 0},     {735, 0, vbKeyA, 735, 0},
   };
   for (const Case& c : cases) {
     game.KeyThisTick = false;
@@ -768,7 +768,7 @@ TEST_F(Engine, NestingStopsAtTheCapAndKeysThenEndTheWait) {
   for (int k = 0; k < presses; ++k)
     w.platform.At(0.5 + k * 0.001, [&] {
       deepest = std::max(deepest, g.LoopDepth);
-      game.Form_KeyDown(65, 0);
+      game.Form_KeyDown(vbKeyA, 0);
     });
   // Past the cap, the keys keep ending the innermost tick's wait: the game goes on ticking.
   w.platform.At(0.5 + presses * 0.001 + 0.5, [&] { g.QuitRequested = true; });
@@ -785,9 +785,9 @@ TEST_F(Engine, AtTheCapAWaitEndedByOptionsLeavesTheNextGamesFirstTickWhole) {
   w.activateOnShow = false;
   Snake({{1470, 1470}}, 0);
   Steer(0, 0);
-  w.platform.At(0.5, [&] { game.Form_KeyDown(65, 0); });
+  w.platform.At(0.5, [&] { game.Form_KeyDown(vbKeyA, 0); });
   w.platform.At(0.6, [&] {
-    game.Form_KeyDown(65, 0);  // a second key in the tick, at the cap: ends the wait
+    game.Form_KeyDown(vbKeyA, 0);  // a second key in the tick, at the cap: ends the wait
     game.OptrionsMenu_Click();
   });
   game.GameLoop();

@@ -19,6 +19,7 @@
 #include "shell/GameWindow.h"
 #include "shell/Twips.h"
 #include "tests/OptionsOnScreen.h"
+#include "tests/support/WaitLimit.h"
 
 namespace snake::testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_P(EveryScreen, EveryWindowFitsAndNoTextIsCut) {
     SCOPED_TRACE(opened.what);
     QWidget* window = opened.open();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, WaitLimitMs()));
     EXPECT_TRUE(room.contains(window->frameGeometry()))
         << "at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
         << window->frameGeometry().width() << "x" << window->frameGeometry().height();

@@ -31,8 +31,13 @@
 #include <QTest>
 #include <QTimer>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/game/Game.h"
 #include "scores/HighScores.h"
@@ -755,6 +760,84 @@ TEST(TickClock, AWaitEndsAtItsDeadlineOrAtTheFirstEvent) {
   QTimer::singleShot(50, [&] { later = true; });
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   EXPECT_TRUE(later) << "the disarmed timer ended the sleep";
+}
+
+// The sound libraries are the bell's on Wayland alone: a platform with a bell of its own (X11; here
+// offscreen, whose bell is as silent as Qt's) rings without mapping them.
+TEST(Bell, APlatformWithABellOfItsOwnMapsNoSoundLibrary) {
+  // The sound libraries mapped, each once, separated by spaces.
+  const auto mapped = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    std::set<std::string> libraries;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+      for (const char* name : {"libcanberra", "libdconf", "libvorbis"})
+        if (line.contains(name)) libraries.insert(line.mid(line.indexOf('/')).toStdString());
+    std::string all;
+    for (const std::string& library : libraries) all += (all.empty() ? "" : " ") + library;
+    return all;
+  };
+  ASSERT_EQ(mapped(), "");
+  QtPlatform platform;
+  platform.Beep();
+  platform.Beep();
+  EXPECT_EQ(mapped(), "");
+}
+
+// The platform chosen for the player on GNOME on Wayland: X11 through Xwayland, where GNOME draws the title
+// bar, only where the player chose none; Qt's own choice elsewhere.
+TEST(PlatformChoice, X11OnlyOnGnomeOnWaylandWithXwaylandAndNoneChosenByThePlayer) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> arguments;
+    std::map<QByteArray, QByteArray> environment;  // the session's; the rest unset
+    bool x11;
+  };
+  const std::map<QByteArray, QByteArray> gnome{
+      {"XDG_SESSION_TYPE", "wayland"}, {"XDG_CURRENT_DESKTOP", "GNOME"},
+      {"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}};
+  const auto with = [&](std::map<QByteArray, QByteArray> changes) {
+    std::map<QByteArray, QByteArray> e = gnome;
+    for (const auto& [name, value] : changes) {
+      if (value.isNull()) e.erase(name);
+      else e[name] = value;
+    }
+    return e;
+  };
+  const QByteArray unset;
+  const std::vector<Case> cases{
+      {"GNOME on Wayland", {}, gnome, true},
+      {"Ubuntu's GNOME", {}, with({{"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}}), true},
+      {"GNOME named by the session only", {},
+       with({{"XDG_CURRENT_DESKTOP", unset}, {"XDG_SESSION_DESKTOP", "gnome"}}), true},
+      {"an empty QT_QPA_PLATFORM", {}, with({{"QT_QPA_PLATFORM", ""}}), true},
+      {"QT_QPA_PLATFORM=wayland", {}, with({{"QT_QPA_PLATFORM", "wayland"}}), false},
+      {"-platform wayland", {"-platform", "wayland"}, gnome, false},
+      {"--platform=wayland", {"--platform=wayland"}, gnome, false},
+      {"no Xwayland", {}, with({{"DISPLAY", unset}}), false},
+      {"GNOME on X11", {}, with({{"XDG_SESSION_TYPE", "x11"}}), false},
+      {"KDE on Wayland", {}, with({{"XDG_CURRENT_DESKTOP", "KDE"}}), false},
+  };
+  const std::vector<QByteArray> names{"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+                                      "XDG_SESSION_DESKTOP", "WAYLAND_DISPLAY", "DISPLAY"};
+  std::map<QByteArray, std::optional<QByteArray>> saved;
+  for (const QByteArray& name : names)
+    saved[name] = qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData())) : std::nullopt;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QByteArray& name : names) qunsetenv(name.constData());
+    for (const auto& [name, value] : c.environment) qputenv(name.constData(), value);
+    std::vector<char*> argv{const_cast<char*>("snake")};
+    for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
+    const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(PreferTheDesktopsTitleBar(int(argv.size()), argv.data()), c.x11);
+    // X11 first, Wayland still if Xwayland does not answer; the player's choice left as it was.
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.x11 ? QByteArray("xcb;wayland") : before);
+  }
+  for (const auto& [name, value] : saved) {
+    if (value) qputenv(name.constData(), *value);
+    else qunsetenv(name.constData());
+  }
 }
 
 }  // namespace

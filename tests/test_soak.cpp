@@ -126,7 +126,7 @@ class Soak {
       for (int k = 0; k < 2 * kMaxLoopDepth + 20; ++k)
         Queue(w_.platform.now + k * 0.0005, [this, &game] {
           deepestSeen = std::max(deepestSeen, w_.globals.LoopDepth);
-          if (focus_ == Focus::Game) game.Form_KeyDown(65, 0);
+          if (focus_ == Focus::Game) game.Form_KeyDown(vbKeyA, 0);
         });
     } else if (r < 790) {
       ++resizes;

@@ -40,6 +40,9 @@ class GameView {
 
 class Game : public GameState {
  public:
+  // The main window's client area below the menu bar, from the layout, in twips: where the window opens.
+  static constexpr float kClientWidth = 10530, kClientHeight = 8445;
+
   Game(Module1& globals, Platform& platform, Windows& windows, GameView& view);
 
   int32_t MoveIndex = 0;

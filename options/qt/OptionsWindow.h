@@ -36,13 +36,13 @@ class OptionsWindow : public QWidget, public OptionsView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  OptionsFrame* chunkSizeFrame_;
-  OptionsFrame* foodSizeFrame_;
-  OptionsFrame* speedFrame_;
-  OptionsFrame* foodCounterFrame_;
-  QSlider* foodSlider_;
-  QSlider* speedSlider_;
-  QPushButton* backButton_;
+  OptionsFrame* ChunkSizeFrame;
+  OptionsFrame* FoodSizeFrame;
+  OptionsFrame* SpeedFrame;
+  OptionsFrame* FoodCounterFrame;
+  QSlider* FoodSlider;
+  QSlider* SpeedSlider;
+  QPushButton* BackButton;
   std::unique_ptr<Options> logic_;
 };
 

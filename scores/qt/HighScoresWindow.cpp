@@ -58,8 +58,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   setWindowIcon(WindowIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   FillBackground(this, Rgb(0, 255, 255));
-  FitToScreen(this, 4680, 3195);
-  setFixedSize(PixelsX(this, 4680), PixelsY(this, 3195));
+  FitFixedToScreen(this, 4680, 3195);
   UseOldDesktopFace(this);
 
   // Created in tab order: Back first, so it takes the focus when the window opens.

@@ -12,14 +12,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/ProgramName.h"
 #include "shell/AboutWindow.h"
 #include "shell/Icons.h"
 
 namespace snake {
 
 namespace {
-
-const QString kApplicationName = QStringLiteral("Snake");
 
 // The options QApplication takes on X11 and Wayland (-platform, -style, -name, -session from a session
 // manager...), each taken off the command line by Qt itself: the parser lets them through unlisted.
@@ -77,7 +76,7 @@ struct StartMessages {
 
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(kApplicationName), qPrintable(noDisplay));
+      std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(noDisplay));
       std::fflush(stderr);
       std::_Exit(EXIT_FAILURE);
     }
@@ -118,9 +117,25 @@ void NoBusOfOurOwn() {
 
 }  // namespace
 
+bool PreferTheDesktopsTitleBar(int argc, char** argv) {
+  // GNOME on Wayland offers no server-side decorations, and Qt's Wayland platform then draws its own
+  // title bar, unlike every other window there; on Xwayland GNOME draws the window's title bar as it does
+  // a GTK program's. Qt 5 made the same choice there. The player's own choice always stands.
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !QtOptionValue(argc, argv, "platform", {}).isEmpty())
+    return false;
+  if (qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland") || qEnvironmentVariableIsEmpty("DISPLAY"))
+    return false;
+  const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP") + QLatin1Char(':') +
+                          qEnvironmentVariable("XDG_SESSION_DESKTOP");
+  if (!desktop.contains(QLatin1String("gnome"), Qt::CaseInsensitive)) return false;
+  // Wayland still, should Xwayland not answer.
+  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  return true;
+}
+
 void ReadCommandLine(int& argc, char** argv) {
   QCoreApplication console(argc, argv);
-  QCoreApplication::setApplicationName(kApplicationName);
+  QCoreApplication::setApplicationName(QLatin1String(kProgramName));
   QCoreApplication::setApplicationVersion(AboutWindow::VersionText());
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
@@ -136,7 +151,7 @@ void ReadCommandLine(int& argc, char** argv) {
   parser.process(console);  // prints and exits for --version and for an unknown option
   if (parser.isSet(help)) parser.showHelp(EXIT_SUCCESS);
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n", qPrintable(kApplicationName),
+    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n", kProgramName,
                  qPrintable(extra.first()));
     std::exit(EXIT_FAILURE);
   }
@@ -153,11 +168,13 @@ Program::Program(int& argc, char** argv, bool tuneGraphics) {
   if (tuneGraphics) QtPlatform::PrepareApplication();
   NoBusOfOurOwn();
   StartMessages::Hold(argc, argv);
+  const bool chosen = PreferTheDesktopsTitleBar(argc, argv);
   app_ = std::make_unique<QApplication>(argc, argv);
+  if (chosen) qunsetenv("QT_QPA_PLATFORM");  // the choice was the game's, not for what it starts
   StartMessages::Release();
-  QApplication::setApplicationName(kApplicationName);
+  QApplication::setApplicationName(QLatin1String(kProgramName));
   QApplication::setApplicationVersion(AboutWindow::VersionText());
-  QApplication::setDesktopFileName(QStringLiteral("snake"));
+  QApplication::setDesktopFileName(QLatin1String(kCommandName));
   QApplication::setWindowIcon(WindowIcon());
   InstallQtTranslations(qtTexts_, QLocale::system());
   platform_ = std::make_unique<QtPlatform>();

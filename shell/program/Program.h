@@ -19,6 +19,11 @@ void ReadCommandLine(int& argc, char** argv);
 // installed; the game's own texts stay as they are. False when there are none for it.
 bool InstallQtTranslations(QTranslator& translator, const QLocale& locale);
 
+// Where the player has chosen no platform (QT_QPA_PLATFORM, -platform) and the desktop is GNOME on
+// Wayland with Xwayland beside it, sets QT_QPA_PLATFORM to run on X11, where GNOME draws the title bar,
+// and returns true; elsewhere leaves Qt's choice and returns false.
+bool PreferTheDesktopsTitleBar(int argc, char** argv);
+
 class Program {
  public:
   // Connects to the display, or ends the program with one line on stderr naming the display and exit

@@ -1,5 +1,8 @@
 # Fails when a file of the game's folders includes a folder that is not below its own, naming the file, the
-# line and both folders. Usage: cmake -DROOT=<source tree> -P CheckLayers.cmake
+# line and both folders. It reads every .h, .cpp and .h.in under engine/, options/, scores/ and shell/, and
+# every include in them of a file in the source tree, quoted or in angle brackets.
+# Usage: cmake -DROOT=<source tree> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckLayers.cmake")
 endif()
@@ -16,11 +19,14 @@ set(layers
   scores/qt=5
   shell/program=6)  # what makes all the windows
 
+set(tops)
 foreach(entry IN LISTS layers)
   string(REPLACE "=" ";" entry "${entry}")
   list(GET entry 0 folder)
   list(GET entry 1 layer)
   set("layer_${folder}" ${layer})
+  string(REGEX REPLACE "/.*" "" top "${folder}")
+  list(APPEND tops "${top}")
 endforeach()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${ROOT}"
@@ -43,19 +49,30 @@ foreach(file IN LISTS files)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(included "${CMAKE_MATCH_1}")
+      set(spelled "\"${included}\"")
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(included "${CMAKE_MATCH_1}")
+      set(spelled "<${included}>")
+      # Angle brackets name a system or library header too (<sys/stat.h>): only a path into the source
+      # tree is the game's.
+      string(REGEX REPLACE "/.*" "" top "${included}")
+      if(NOT top IN_LIST tops AND NOT IS_DIRECTORY "${ROOT}/${top}")
+        continue()
+      endif()
+    else()
       continue()
     endif()
-    set(included "${CMAKE_MATCH_1}")
     get_filename_component(to "${included}" DIRECTORY)
     if(to STREQUAL "" OR to STREQUAL from)
       continue()
     endif()
     if(NOT DEFINED "layer_${to}")
-      message(NOTICE "${file}:${number}: ${from} includes ${to} (\"${included}\"), a folder with no layer")
+      message(NOTICE "${file}:${number}: ${from} includes ${to} (${spelled}), a folder with no layer")
       math(EXPR broken "${broken} + 1")
     elseif(NOT layer_${to} LESS layer_${from})
-      message(NOTICE "${file}:${number}: ${from} includes ${to} (\"${included}\"), which is not below it")
+      message(NOTICE "${file}:${number}: ${from} includes ${to} (${spelled}), which is not below it")
       math(EXPR broken "${broken} + 1")
     endif()
   endforeach()

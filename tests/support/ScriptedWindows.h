@@ -25,9 +25,9 @@ struct CountingCanvas : ShapeCanvas {
 };
 
 struct FakeGameView : GameView {
-  float width = 10530 + 2 * 60;  // about the outer size of the real window
-  float height = 8445 + 2 * 60 + 300 + 285;
-  float fieldWidth = 10530, fieldHeight = 8445;  // the client area below the menu bar
+  float width = Game::kClientWidth + 2 * 60;  // about the outer size of the real window
+  float height = Game::kClientHeight + 2 * 60 + 300 + 285;
+  float fieldWidth = Game::kClientWidth, fieldHeight = Game::kClientHeight;  // the client area below the menu bar
   std::string caption = "Welcome!";
   float labelTop = 8160, labelHeight = 315;
   CountingCanvas canvas;

@@ -14,34 +14,29 @@ here=$(cd "$(dirname "$0")" && pwd)
 py=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in Xvfb openbox xdpyinfo xdotool dbus-daemon orca; do
+source "$here/../support/x-game.sh"
+for tool in Xvfb openbox xdpyinfo xprop xdotool dbus-daemon orca; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 [ -x "$launcher" ] || skip "at-spi2-core is not installed"
 "$py" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
 unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
-tmp=$(mktemp -d)
-source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
-source "$here/../support/processes.sh"
-source "$here/../support/x-server.sh"
-trap 'end_processes; stop_x_server; rm -rf "$tmp"' EXIT
+new_private_home
+game=
+trap 'end_processes; stop_x_server; remove_private_home' EXIT
 start_x_server || skip "no X server could start"
 
 # The session bus, then the accessibility bus beside it; the registry is started on demand there.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$tmp/address" >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do [ -s "$tmp/address" ] && break; sleep 0.1; done
-[ -s "$tmp/address" ] || skip "the D-Bus session bus did not start"
+bus_address_written() { [ -s "$tmp/address" ]; }
+wait_until bus_address_written || skip "the D-Bus session bus did not start"
 export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$tmp/address")
 "$launcher" --launch-immediately >/dev/null 2>&1 & pids+=($!)
-ok=
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && ok=1 && break
-  sleep 0.1
-done
-[ -n "$ok" ] || skip "the AT-SPI bus did not start"
-sleep 0.5
+accessibility_bus_up() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+wait_until accessibility_bus_up || skip "the AT-SPI bus did not start"
 
 # Orca with preferences of its own and no speech server: it says nothing aloud, and what it would say
 # goes to its "speech" log, which Python's start-up hook here copies to a file line by line.
@@ -63,15 +58,15 @@ HOOK
 speech="$tmp/speech.log"
 SNAKE_SPEECH_LOG="$speech" PYTHONPATH="$tmp/python" orca --user-prefs "$tmp/orca" --replace \
   >"$tmp/orca.out" 2>&1 </dev/null & pids+=($!)
-for _ in $(seq 100); do grep -aq "SPEECH OUTPUT: 'Screen reader on" "$speech" 2>/dev/null && break; sleep 0.2; done
-grep -aq "SPEECH OUTPUT: 'Screen reader on" "$speech" 2>/dev/null || skip "Orca did not start: $(tail -3 "$tmp/orca.out")"
+orca_on() { grep -aq "SPEECH OUTPUT: 'Screen reader on" "$speech" 2>/dev/null; }
+wait_until orca_on || skip "Orca did not start: $(tail -3 "$tmp/orca.out")"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1
+# The check finds the game on the accessibility bus itself; its keys need the main window to have them.
+[ -n "$(main_window)" ] || { echo "FAIL: no main window with the keyboard within $wait_seconds s"; cat "$tmp/log"; exit 1; }
 
-"$py" "$here/atspi_check.py" "$game" "$speech" "$XDG_CONFIG_HOME/Snake/Snake.json"
+SNAKE_WAIT_SECONDS=$wait_seconds "$py" "$here/atspi_check.py" "$game" "$speech" "$XDG_CONFIG_HOME/Snake/Snake.json"
 status=$?
-kill -0 "$game" 2>/dev/null || { echo "FAIL: the game ended; its output:"; cat "$tmp/log"; status=1; }
+process_alive "$game" || { echo "FAIL: the game ended; its output:"; cat "$tmp/log"; status=1; }
 exit $status

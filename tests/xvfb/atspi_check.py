@@ -1,6 +1,7 @@
 """Reads the running game's accessibility tree over AT-SPI, as a screen reader would, and drives it with
 real keys (xdotool); checks what Orca said meanwhile, from its speech log. Prints one line per check;
-exit status 0 when all passed, 1 otherwise.
+exit status 0 when all passed, 1 otherwise. Each check waits for what it reads, up to SNAKE_WAIT_SECONDS
+(90 unless set), enough on a busy machine: a key's effect is polled for, never assumed after a pause.
 Usage: atspi_check.py PID ORCA_SPEECH_LOG HIGH_SCORE_TABLE"""
 import json
 import os
@@ -12,6 +13,7 @@ import pyatspi
 from gi.repository import GLib
 
 failures = []
+LIMIT = float(os.environ.get("SNAKE_WAIT_SECONDS", "90"))
 
 
 def check(ok, what):
@@ -21,9 +23,9 @@ def check(ok, what):
 
 
 def key(*names):
+    # The X server hands the keys over in order: each is handled before the next.
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=False)
-        time.sleep(0.3)
 
 
 def walk(node):
@@ -53,7 +55,7 @@ def find(root, role=None, name=None, visible=True):
     return None
 
 
-def wait_for(lookup, seconds=8):
+def wait_for(lookup, seconds=LIMIT):
     end = time.time() + seconds
     while time.time() < end:
         found = lookup()
@@ -61,6 +63,16 @@ def wait_for(lookup, seconds=8):
             return found
         time.sleep(0.2)
     return None
+
+
+def settled(read, ok):
+    """What read() gives once ok() holds for it, or its last reading when the limit has passed."""
+    end = time.time() + LIMIT
+    while True:
+        got = read()
+        if ok(got) or time.time() > end:
+            return got
+        time.sleep(0.2)
 
 
 def application(pid):
@@ -99,19 +111,25 @@ class Speech:
         records = ("\n" + text).split("\nSPEECH OUTPUT: ")[1:]
         return [" ".join(r.strip().strip("'").split()) for r in records]
 
-    def wait_for(self, mark, wanted, seconds=6):
-        """The utterances since mark once one contains wanted (or all of them when time is up)."""
+    def wait_for(self, mark, wanted, seconds=LIMIT):
+        """The utterances since mark once they hold wanted (or all of them when time is up)."""
         end = time.time() + seconds
         while True:
             said = self.since(mark)
-            if any(wanted in u for u in said) or time.time() > end:
+            if spoken(said, wanted) or time.time() > end:
                 return said
             time.sleep(0.2)
 
 
+def spoken(said, wanted):
+    """wanted was said, in one utterance or over several in a row: on a busy machine Orca may speak a
+    field's text and its state apart ("Quorl", then "selected")."""
+    return wanted in " ".join(u.rstrip(".") for u in said)
+
+
 def heard_said(speech, mark, wanted, what):
     said = speech.wait_for(mark, wanted)
-    check(any(wanted in u for u in said), f"Orca says {wanted!r} {what} (said {said[-4:]})")
+    check(spoken(said, wanted), f"Orca says {wanted!r} {what} (said {said[-4:]})")
 
 
 def every_focusable_named(window, caption):
@@ -130,11 +148,25 @@ def top_window(app, role, name):
     return wait_for(lambda: window_now(app, role, name))
 
 
+def active(window):
+    return window is not None and states(window).contains(pyatspi.STATE_ACTIVE)
+
+
+def back_to(app, game, role, name, what):
+    """The window ROLE NAME has gone and the main window has the keyboard again: the next shortcut reaches it."""
+    back = wait_for(lambda: True if window_now(app, role, name) is None and active(game) else None)
+    check(back is not None, f"{what} closes {name} and the main window takes the keys again")
+
+
+def named(node):
+    return node.name if node is not None else None
+
+
 def main():
     pid = int(sys.argv[1])
     speech = Speech(sys.argv[2])
     table = sys.argv[3]
-    app = wait_for(lambda: application(pid), 15)
+    app = wait_for(lambda: application(pid))
     check(app is not None, "the game is on the accessibility bus")
     if app is None:
         return 1
@@ -165,36 +197,36 @@ def main():
                 check(all(abs(a - b) < 1e-6 for a, b in zip(value(node), figures)),
                       f"Options: {name!r} value, least, most, step {value(node)} == {figures}")
         every_focusable_named(options, "Options")
-        first = focused(options)
-        check(first is not None and first.name == "Amount of food",
-              f"Options opens with the focus on 'Amount of food' ({first.name if first else None!r})")
+        first = settled(lambda: focused(options), lambda n: named(n) == "Amount of food")
+        check(named(first) == "Amount of food", f"Options opens with the focus on 'Amount of food' ({named(first)!r})")
         mark = speech.mark()
         key("Tab", "Tab", "Tab")
-        now = focused(options)
-        check(now is not None and now.name == "Chunk Size in pixels",
-              f"Tab after Back reaches 'Chunk Size in pixels' ({now.name if now else None!r})")
+        now = settled(lambda: focused(options), lambda n: named(n) == "Chunk Size in pixels")
+        check(named(now) == "Chunk Size in pixels", f"Tab after Back reaches 'Chunk Size in pixels' ({named(now)!r})")
         heard_said(speech, mark, "Chunk Size in pixels slider 49", "when the chunk's editor takes the focus")
         mark = speech.mark()
         key("Right")
         chunk = find(options, role="slider", name="Chunk Size in pixels")
-        check(chunk is not None and value(chunk)[0] == 50, "Right makes the chunk 50 pixels")
+        size = settled(lambda: value(chunk)[0] if chunk else None, lambda v: v == 50)
+        check(size == 50, f"Right makes the chunk 50 pixels ({size})")
         heard_said(speech, mark, "50", "after Right")
         key("End")
-        check(chunk is not None and abs(value(chunk)[0] - 1999 / 15) < 1e-6, "End makes the chunk 1999 twips")
+        size = settled(lambda: value(chunk)[0] if chunk else None,
+                       lambda v: v is not None and abs(v - 1999 / 15) < 1e-6)
+        check(size is not None and abs(size - 1999 / 15) < 1e-6, f"End makes the chunk 1999 twips ({size})")
         key("Tab")
-        now = focused(options)
-        check(now is not None and now.name == "Food Size in pixels",
-              f"the next Tab reaches 'Food Size in pixels' ({now.name if now else None!r})")
+        now = settled(lambda: focused(options), lambda n: named(n) == "Food Size in pixels")
+        check(named(now) == "Food Size in pixels", f"the next Tab reaches 'Food Size in pixels' ({named(now)!r})")
         key("Home", "Page_Up")
         food = find(options, role="slider", name="Food Size in pixels")
-        check(food is not None and abs(value(food)[0] - 156 / 15) < 1e-6,
-              "Home then Page Up make the food 156 twips")
+        size = settled(lambda: value(food)[0] if food else None,
+                       lambda v: v is not None and abs(v - 156 / 15) < 1e-6)
+        check(size is not None and abs(size - 156 / 15) < 1e-6, f"Home then Page Up make the food 156 twips ({size})")
         key("Tab")
-        now = focused(options)
-        check(now is not None and now.name == "Amount of food",
-              f"and Tab comes round to 'Amount of food' ({now.name if now else None!r})")
+        now = settled(lambda: focused(options), lambda n: named(n) == "Amount of food")
+        check(named(now) == "Amount of food", f"and Tab comes round to 'Amount of food' ({named(now)!r})")
         key("Return")
-        time.sleep(1)
+        back_to(app, game, "dialog", "Options", "Enter")
 
     # High Scores: each row read with its rank, name and score.
     key("ctrl+s")
@@ -211,16 +243,18 @@ def main():
                 check(descriptions == want, f"High Scores {list_name}: every row read whole "
                       f"({descriptions[:2]}...)")
         key("Return")
+        back_to(app, game, "frame", "High Scores", "Enter")
 
     key("ctrl+a")
     about = top_window(app, "dialog", "About Coilquest")
     check(about is not None, "About is a dialog named About Coilquest")
     if about is not None:
         every_focusable_named(about, "About")
-        ok = focused(about)
+        ok = settled(lambda: focused(about), lambda n: n is not None and n.getRoleName() == "push button")
         check(ok is not None and ok.getRoleName() == "push button" and ok.name == "OK",
-              "About opens with the focus on the OK button")
+              f"About opens with the focus on the OK button ({named(ok)!r})")
         key("Escape")
+        back_to(app, game, "dialog", "About Coilquest", "Escape")
 
     # The end of a game: a notification shows, which a screen reader speaks wherever the focus is, with
     # the score; after the name prompt, whose default Orca reads whole, when the score enters the ten
@@ -238,7 +272,7 @@ def main():
         mark = speech.mark()
         key("Up", "Up")
         prompted = False
-        end = time.time() + 60
+        end = time.time() + LIMIT
         while time.time() < end and not heard:
             while context.pending():
                 context.iteration(False)
@@ -246,7 +280,7 @@ def main():
                 prompted = True
                 heard_said(speech, mark, "Quorl selected", "at the name prompt, its default whole")
                 key("Return")
-                gone = wait_for(lambda: None if window_now(app, "dialog", "Snake") else True, 5)
+                gone = wait_for(lambda: None if window_now(app, "dialog", "Snake") else True)
                 check(gone is not None, f"game {game_number}: the first Return answers the prompt")
                 if gone is None:
                     key("Return")
@@ -265,8 +299,10 @@ def main():
             scores["HiNumber"] = {rank: "99999999" for rank in scores["HiNumber"]}
             with open(table, "w") as f:
                 json.dump(scores, f)
-            key("space")  # a key after the end of a game starts the next
-            time.sleep(1)
+            # A key after the end of a game starts the next, once the main window has the keys again.
+            ready = wait_for(lambda: True if active(game) else None)
+            check(ready is not None, f"game {game_number}: the main window takes the keys again after the prompt")
+            key("space")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
     print(f"{len(failures)} of the checks failed" if failures else "every check passed")

@@ -1,5 +1,6 @@
 # Reads a picture of the main window (PPM on stdin) and tells whether the snake's head and the food lie
-# whole inside the visible play field: "ok ..." or "bad ...", with where the score line's text ends.
+# whole inside the visible play field: "ok ..." or "bad ...", with where the score line's text ends; "none ..."
+# when no field is drawn yet.
 import sys
 from collections import Counter
 
@@ -14,8 +15,12 @@ def at(x, y):
     i = 3 * (y * width + x)
     return tuple(pixels[i:i + 3])
 
-# The field starts at the first row showing its background (the menu bar lies above it).
-top = next(y for y in range(height) if any(at(x, y) == BACKGROUND for x in range(0, width, 3)))
+# The field starts at the first row showing its background (the menu bar lies above it); a window not yet
+# drawn shows none.
+top = next((y for y in range(height) if any(at(x, y) == BACKGROUND for x in range(0, width, 3))), None)
+if top is None:
+    print("none: no play field in the picture")
+    sys.exit(0)
 counts = Counter()
 boxes = {}
 for y in range(top, height):

@@ -4,54 +4,47 @@
 # holds Tester first with a score worked out for a 300-twip chunk; exits 77 (skipped) where no X server
 # can start. Usage: tests/xvfb/options-300.sh BUILD/shell/snake [OUT_DIR for screenshots]
 # The display is the first free one of SNAKE_X_DISPLAYS (tests/support/x-server.sh).
-set -euo pipefail
-bin=$(readlink -f "$1"); out=${2:-}
-skip() { echo "skipped: $*"; exit 77; }
-for tool in Xvfb openbox xdotool xdpyinfo; do command -v "$tool" >/dev/null || skip "no $tool"; done
+set -uo pipefail
+out=${2:-}
+source "$(dirname "$0")/../support/x-game.sh"
+x_game_start "${1:?usage: $0 path/to/snake [out-dir]}" python3
 shot() { if [ -n "$out" ] && command -v import >/dev/null; then import -window root "$out/$1"; fi; }
 [ -z "$out" ] || mkdir -p "$out"
+failed() { echo "FAILED: $*"; cat "$tmp/log"; exit 1; }
 
-unset QT_QPA_PLATFORM  # the test runner's offscreen setting: this game shows on the X server
-source "$(dirname "$0")/../support/x-server.sh"
-tmp=$(mktemp -d); pids=()
-source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; stop_x_server; rm -rf "$tmp"' EXIT
-start_x_server || skip "no X server could start"
-"$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Snake$' >/dev/null 2>&1 && break; sleep 0.1; done
-main=$(xdotool search --onlyvisible --name '^Snake$' | head -1)
-sleep 0.7
+launch_game
+main=$(main_window)
+[ -n "$main" ] || failed "no main window with the keyboard within $wait_seconds s"
 xdotool key ctrl+o
-opts=
-for _ in $(seq 100); do
-  opts=$(xdotool search --onlyvisible --name '^Options$' 2>/dev/null | head -1) && [ -n "$opts" ] && break
-  sleep 0.1
-done
-[ -n "$opts" ] || { echo "FAILED: Options never showed after Ctrl+O"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$opts")"   # X, Y of the client area
+opts=$(wait_window Options)
+[ -n "$opts" ] || failed "Options never showed with the keyboard after Ctrl+O"
+# Where its controls are: the game centres the window once the window manager has framed it.
+wait_until centred "$opts" || failed "Options never came to the centre of the screen ($(frame_offset "$opts"))"
+read -r X Y _ < <(client_geometry "$opts")
 # The chunk frame is at 240,360 twips and its sample's left edge 360 twips inside it: 16+24=40 px, 24+24=48 px.
-# 300 twips = 20 px to the right of that edge.
+# 300 twips = 20 px to the right of that edge. The pointer's events reach the window before the key after them.
 xdotool mousemove $((X + 16 + 24 + 10)) $((Y + 24 + 24 + 10)) mousedown 1
-xdotool mousemove $((X + 16 + 24 + 20)) $((Y + 24 + 24 + 20)); sleep 0.2
-xdotool mousemove $((X + 16 + 24 + 20)) $((Y + 24 + 24 + 21)) mouseup 1; sleep 0.3
+xdotool mousemove $((X + 16 + 24 + 20)) $((Y + 24 + 24 + 20))
+xdotool mousemove $((X + 16 + 24 + 20)) $((Y + 24 + 24 + 21)) mouseup 1
 shot options.png
-xdotool key Return; sleep 1
+xdotool key Return
+wait_back Options "$main" || failed "Enter left Options open or the main window without the keyboard"
 shot after-back.png
-xdotool key Right; sleep 0.3; xdotool key Down; sleep 0.2
+# The first arrow chooses the direction, the second starts the game: down into the bottom wall.
+xdotool key Right; xdotool key Down
 # The name prompt is the other window called Snake; type only once it has the keyboard.
-prompt_active() {
+prompt_has_keyboard() {
   local active; active=$(xdotool getactivewindow 2>/dev/null) || return 1
-  [ "$active" != "$main" ] && [ "$(xdotool getwindowname "$active")" = Snake ]
+  [ "$active" != "$main" ] && [ "$(xdotool getwindowname "$active" 2>/dev/null)" = Snake ]
 }
-for _ in $(seq 150); do prompt_active && break; sleep 0.1; done
-sleep 0.3
+wait_until prompt_has_keyboard || failed "no name prompt with the keyboard within $wait_seconds s"
 shot prompt.png
 xdotool key ctrl+a; xdotool type --delay 30 "Tester"; xdotool key Return
-conf=$tmp/config/Snake/Snake.json
-for _ in $(seq 50); do grep -q '"1": "Tester"' "$conf" 2>/dev/null && break; sleep 0.1; done
+conf=$XDG_CONFIG_HOME/Snake/Snake.json
+stored() { grep -q '"1": "Tester"' "$conf" 2>/dev/null; }
+wait_until stored
 shot end.png
-cat "$conf" 2>/dev/null || { echo "FAILED: nothing stored"; cat "$tmp/log"; exit 1; }
+cat "$conf" 2>/dev/null || failed "nothing stored"
 
 # Food 1, speed 26, chunk 300, food size 255: a snake of n segments scores n x (2 x 300 + 300 x 26 - 2 x 255)
 # / (60 x 1 + 200) rounded, 30 for one segment; it may have eaten on its way to the wall. The default chunk

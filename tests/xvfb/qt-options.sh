@@ -8,10 +8,10 @@ x_game_start "${1:?usage: $0 path/to/snake}" xprop
 
 launch_game -name snake-probe -nograb -visual TrueColor
 id=$(main_window)
-[ -n "$id" ] || { echo "FAIL: no main window"; cat "$tmp/log"; exit 1; }
+[ -n "$id" ] || { echo "FAIL: no main window with the keyboard within $wait_seconds s"; cat "$tmp/log"; exit 1; }
 class=$(xprop -id "$id" WM_CLASS)
 echo "$class"
-kill -0 "$game" 2>/dev/null || { echo "FAIL: the game ended"; exit 1; }
+process_alive "$game" || { echo "FAIL: the game ended"; exit 1; }
 case $class in
   *'"snake-probe"'*) echo "PASS: -name reached Qt"; exit 0 ;;
   *) echo "FAIL: WM_CLASS does not carry the name given with -name"; exit 1 ;;

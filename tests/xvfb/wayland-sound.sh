@@ -14,29 +14,36 @@ for tool in pulseaudio pactl dconf dbus-run-session; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
-tmp=$(mktemp -d)
-source "$(dirname "$0")/../support/private-home.sh"; private_home "$tmp"
+source "$(dirname "$0")/../support/private-home.sh"
 source "$(dirname "$0")/../support/processes.sh"
-trap 'end_processes; rm -rf "$tmp"' EXIT
+new_private_home
+trap 'end_processes; remove_private_home' EXIT
 
 # The sound server and the compositor keep their sockets in the private runtime folder.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
   -L module-native-protocol-unix -L "module-null-sink sink_name=quiet" >"$tmp/pulse.log" 2>&1 & pids+=($!)
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || { tail -5 "$tmp/pulse.log"; skip "PulseAudio did not start"; }
+pulse_up() { pactl info >/dev/null 2>&1; }
+wait_until pulse_up || { tail -5 "$tmp/pulse.log"; skip "PulseAudio did not start"; }
 start_weston "$tmp"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Rings; the playback streams the server saw come are in $tmp/events.
+# A client that comes and goes now (pactl stat), seen by the watch on the server's events: once it is,
+# the watch is live and has seen everything the server did before.
+clients_gone() { local n; n=$(grep -c "'remove' on client" "$tmp/events" 2>/dev/null); echo "${n:-0}"; }
+seen_a_client_after() { pactl stat >/dev/null 2>&1; [ "$(clients_gone)" -gt "$1" ]; }
+
+# Rings; the playing streams the server saw come are in $tmp/events.
 ring() {
+  : >"$tmp/events"
   pactl subscribe >"$tmp/events" 2>&1 & local watch=$!; pids+=($watch)
-  sleep 0.3
+  wait_until seen_a_client_after 0 || fail "the watch on the sound server's events never saw a client"
   # No session bus, as the game goes without one where there is none: Qt's own D-Bus thread stays out
   # of the count.
-  QT_QPA_PLATFORM=wayland DBUS_SESSION_BUS_ADDRESS=disabled: "$probe" >"$tmp/probe.log" 2>&1 ||
-    fail "the probe ended with status $?: $(tail -3 "$tmp/probe.log")"
+  QT_QPA_PLATFORM=wayland DBUS_SESSION_BUS_ADDRESS=disabled: SNAKE_WAIT_SECONDS=$wait_seconds "$probe" \
+    >"$tmp/probe.log" 2>&1 || fail "the probe ended with status $?: $(tail -3 "$tmp/probe.log")"
+  wait_until seen_a_client_after "$(clients_gone)" || fail "the watch saw no client after the probe's"
   kill "$watch" 2>/dev/null
 }
 streams() { grep -c "'new' on sink-input" "$tmp/events"; }
