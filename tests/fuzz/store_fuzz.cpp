@@ -42,10 +42,9 @@ bool Same(const QJsonObject& a, const QJsonObject& b) {
   return QJsonDocument(a).toJson(QJsonDocument::Compact) == QJsonDocument(b).toJson(QJsonDocument::Compact);
 }
 
-// The bytes a save writes of a table, as SettingsStore::Save writes them: Qt's writer leaves a text's leading
-// U+FEFF as its bytes, which Qt's parser drops as a byte order mark; escaped, it reads back.
+// The bytes a save writes of a table.
 QByteArray Saved(const QJsonObject& table, QJsonDocument::JsonFormat format = QJsonDocument::Indented) {
-  return QJsonDocument(table).toJson(format).replace("\xEF\xBB\xBF", "\\ufeff");
+  return snake::TableText(table, format);
 }
 
 // What the game reads of any table: a section, where present, is an object whose places hold text or numbers.
@@ -104,12 +103,14 @@ void CheckTable(const QByteArray& bytes) {
   QString again;
   Check(Same(ParseTable(bytes, &again), table) && again == problem, "the same bytes read twice differ");
 
-  // Accepted exactly when, within the cap, Qt's own parser past one byte order mark finds an object of the table's
-  // shape; and then taken whole, other members too, since a save writes the document back.
+  // Accepted exactly when, within the cap, Qt's own parser past one byte order mark finds an object that, as a save
+  // writes it and reads it back, has the table's shape; and then taken whole, other members too, since a save
+  // writes the document back.
   QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(bytes.startsWith(kBom) ? bytes.mid(3) : bytes, &error);
+  const QJsonDocument read = QJsonDocument::fromJson(bytes.startsWith(kBom) ? bytes.mid(3) : bytes, &error);
+  const QJsonDocument document = QJsonDocument::fromJson(Saved(read.object(), QJsonDocument::Compact));
   const bool shaped = bytes.size() <= kMaxTableBytes && error.error == QJsonParseError::NoError &&
-                      document.isObject() && Shaped(document.object());
+                      read.isObject() && Shaped(document.object());
   Check(problem.isEmpty() == shaped, shaped ? "a whole table was refused" : "a damaged table was taken", problem);
   if (shaped) Check(Same(table, document.object()), "the table read is not the document the file holds", Shown(table));
 
