@@ -182,10 +182,13 @@ def main():
               f"({field.description if field else None!r} / {label.name if label else None!r})")
 
     # Options: the old controls first, then the two size editors, all by keyboard.
+    mark = speech.mark()
     key("ctrl+o")
     options = top_window(app, "dialog", "Options")
     check(options is not None, "Options is a dialog named Options")
     if options is not None:
+        # Keys pressed before Orca has caught up with the new window reach controls it then never names.
+        heard_said(speech, mark, "Options dialog", "when Options opens")
         # The sizes in pixels: 15 twips each at 96 DPI.
         expected = {"Amount of food": (1, 1, 20, 1), "Speed": (26, 1, 200, 1),
                     "Chunk Size in pixels": (49, 1 / 15, 1999 / 15, 1),
@@ -199,9 +202,15 @@ def main():
         every_focusable_named(options, "Options")
         first = settled(lambda: focused(options), lambda n: named(n) == "Amount of food")
         check(named(first) == "Amount of food", f"Options opens with the focus on 'Amount of food' ({named(first)!r})")
-        mark = speech.mark()
-        key("Tab", "Tab", "Tab")
-        now = settled(lambda: focused(options), lambda n: named(n) == "Chunk Size in pixels")
+        # Each Tab once Orca has named the control the one before reached.
+        speech.wait_for(mark, "Amount of food")
+        now = first
+        for _ in range(3):
+            before, mark = named(now), speech.mark()
+            key("Tab")
+            now = settled(lambda: focused(options), lambda n: named(n) not in (None, before))
+            if named(now) != "Chunk Size in pixels":
+                speech.wait_for(mark, str(named(now)))
         check(named(now) == "Chunk Size in pixels", f"Tab after Back reaches 'Chunk Size in pixels' ({named(now)!r})")
         heard_said(speech, mark, "Chunk Size in pixels slider 49", "when the chunk's editor takes the focus")
         mark = speech.mark()
