@@ -865,6 +865,12 @@ TEST_F(Store, ALiveHolderIsWaitedForWhereverItRunsAndADeadOneIsLetGo) {
     EXPECT_EQ(Bytes(path), TableJson());
     kill(holder, SIGKILL);
     Reap(holder);
+    // The holder in a namespace of its own dies by its parent's death, a moment later: wait until the
+    // kernel has let go of its lock.
+    const int lock = open(QFile::encodeName(path + ".lock").constData(), O_RDONLY);
+    for (int waited = 0; lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && waited < 20000; ++waited)
+      std::this_thread::sleep_for(1ms);
+    if (lock >= 0) close(lock);
     heard.clear();
     other.Write("HiName", "1", "Taker");
     other.Flush();

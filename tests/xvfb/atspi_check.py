@@ -140,8 +140,12 @@ def every_focusable_named(window, caption):
 
 
 def window_now(app, role, name):
-    return next((w for w in app if w is not None and w.getRoleName() == role and w.name == name
-                 and showing(w)), None)
+    def matches(w):
+        try:
+            return w is not None and w.getRoleName() == role and w.name == name and showing(w)
+        except GLib.GError:  # a window that went while it was looked at is not there
+            return False
+    return next((w for w in app if matches(w)), None)
 
 
 def top_window(app, role, name):
