@@ -56,15 +56,19 @@ File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std
   if (fd < 0 && errno != ENOENT) file = {File::Unreadable, {}, SystemError(), {}, {}, {}};
   if (fd < 0) return file;  // a link to nothing is missing: a save writes through it
   ::fstat(fd, &file.st);
-  ::lstat(Native(path).constData(), &file.name);
   file.identity = FileId(file.st);
   for (const long part : {long(file.st.st_size), file.st.st_mtim.tv_sec, file.st.st_mtim.tv_nsec, file.st.st_ctim.tv_sec,
                           file.st.st_ctim.tv_nsec})
     file.identity += ':' + std::to_string(part);
+  if (file.identity == known) {  // the caller keeps what it read of it
+    ::close(fd);
+    return file;
+  }
+  ::lstat(Native(path).constData(), &file.name);
   if (S_ISDIR(file.st.st_mode)) file.problem = "a folder stands in its place";
   else if (!S_ISREG(file.st.st_mode)) file.problem = "it is not a plain file";
   else if (file.st.st_size > kMaxTableBytes) file.problem = "it is larger than 1 MiB";
-  else if (file.identity != known) file.document = read(fd, &file.problem);
+  else file.document = read(fd, &file.problem);
   ::close(fd);
   file.state = file.problem.isEmpty() ? File::Whole : File::Damaged;
   return file;
@@ -171,8 +175,12 @@ std::string SettingsStore::Read(const std::string& section, const std::string& k
   if (const auto it = written_.find({section, key}); it != written_.end()) return it->second;
   // A box pumps events and another game may save while it is open: the key is read from a look taken after
   // the box, so one look never mixes two files.
-  if (Look(); !said_.empty()) Deliver();
-  const QJsonValue value = Look().value(Q(section)).toObject().value(Q(key));
+  const QJsonObject* table = &Look();
+  if (!said_.empty()) {
+    Deliver();
+    table = &Look();
+  }
+  const QJsonValue value = table->value(Q(section)).toObject().value(Q(key));
   // A number reads as its text: 50 as "50".
   return value.isString() || value.isDouble() ? value.toVariant().toString().toStdString() : defaultValue;
 }
