@@ -2,10 +2,33 @@
 // the per-user store and the event pump. Qt implements it for the game, the tests script it.
 #pragma once
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "engine/Numbers.h"
+
 namespace snake {
+
+// A text of the game's own, in English, with the context a translation of it is filed under. Written
+// SNAKE_TEXT("context", "text") so Qt's lupdate finds it (it takes the macro for QT_TRANSLATE_NOOP).
+struct Text {
+  const char* context;
+  const char* source;
+};
+#define SNAKE_TEXT(context, source) (::snake::Text{context, source})
+
+// `text` with %1, %2... replaced by `numbers` in order, in plain decimal.
+inline std::string FillIn(std::string text, std::initializer_list<int64_t> numbers) {
+  int n = 1;
+  for (const int64_t number : numbers) {
+    const std::string mark = "%" + DecimalText(n++);
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+      text.replace(at, mark.size(), DecimalText(number));
+  }
+  return text;
+}
 
 class Platform {
  public:
@@ -42,6 +65,10 @@ class Platform {
   virtual void HoldSettings(const std::string& application, const std::function<void()>& change) {
     (void)application;
     change();
+  }
+  // `text` in the player's language where the game has a translation for it, filled in; English here.
+  virtual std::string Translate(Text text, std::initializer_list<int64_t> numbers = {}) {
+    return FillIn(text.source, numbers);
   }
   // Ends the program at once with status 0; nothing suspended resumes.
   virtual void EndProgram() = 0;

@@ -50,14 +50,21 @@ void SaveHighScores(GameState& game) {
   platform.FlushSettings();
 }
 
-std::string HighScorePrompt(int32_t score, int32_t rank) {
-  return "Congratulations you attained a highscore of " + DecimalText(score) + "!\r\nYour rank is " +
-         DecimalText(rank) + ".\r\nPlease enter your name";
+std::string HighScorePrompt(Platform& platform, int32_t score, int32_t rank) {
+  return platform.Translate(SNAKE_TEXT("snake::HighScores", "Congratulations you attained a highscore of %1!\r\n"
+                                                            "Your rank is %2.\r\nPlease enter your name"),
+                            {score, rank});
 }
 
-std::string RankChangedText(int32_t score, int32_t rank) {
-  return "Another game saved a score meanwhile: your score of " + DecimalText(score) +
-         (rank > 0 ? " is now rank " + DecimalText(rank) + "." : " is no longer among the ten best.");
+std::string RankChangedText(Platform& platform, int32_t score, int32_t rank) {
+  if (rank == 0)
+    return platform.Translate(
+        SNAKE_TEXT("snake::HighScores",
+                   "Another game saved a score meanwhile: your score of %1 is no longer among the ten best."),
+        {score});
+  return platform.Translate(
+      SNAKE_TEXT("snake::HighScores", "Another game saved a score meanwhile: your score of %1 is now rank %2."),
+      {score, rank});
 }
 
 namespace {
@@ -101,7 +108,7 @@ void DoScores(GameState& game) {
   int32_t rankTold = 0;
   const bool entered = RankScore(table, s, [&](int32_t rank) {
     rankTold = rank;
-    return name = platform.PromptForText(HighScorePrompt(s, rank), kProgramName, kDefaultName);
+    return name = platform.PromptForText(HighScorePrompt(platform, s, rank), kProgramName, kDefaultName);
   });
   // Another copy of the game may have saved while the prompt was open. Rank this entry again against
   // the table as it is now, with the store held, so that neither game's entry is lost.
@@ -118,7 +125,7 @@ void DoScores(GameState& game) {
     ranked = true;
   });
   // Told only once the store is let go: a box left open must not keep another game from saving.
-  if (entered && ranked && rankSaved != rankTold) platform.ShowMessage(RankChangedText(s, rankSaved));
+  if (entered && ranked && rankSaved != rankTold) platform.ShowMessage(RankChangedText(platform, s, rankSaved));
 }
 
 }  // namespace snake

@@ -8,6 +8,7 @@
 namespace snake {
 
 class GameState;
+class Platform;
 
 int32_t PointCalculate(GameState& game);
 // Reads the whole table from the store into `game.HighScoreTable`.
@@ -19,9 +20,9 @@ void SaveHighScores(GameState& game);
 void DoScores(GameState& game);
 
 // The name prompt's text for a score entering the table at `rank`.
-std::string HighScorePrompt(int32_t score, int32_t rank);
+std::string HighScorePrompt(Platform& platform, int32_t score, int32_t rank);
 // What the player hears when the entry was saved at another rank than the prompt told; rank 0: it no
 // longer entered the ten.
-std::string RankChangedText(int32_t score, int32_t rank);
+std::string RankChangedText(Platform& platform, int32_t score, int32_t rank);
 
 }  // namespace snake

@@ -189,6 +189,12 @@ void QtPlatform::ShowMessage(const std::string& message) {
   QMessageBox::information(QApplication::activeWindow(), QLatin1String(kProgramName), QString::fromStdString(message));
 }
 
+std::string QtPlatform::Translate(Text text, std::initializer_list<int64_t> numbers) {
+  QString translated = QCoreApplication::translate(text.context, text.source);
+  for (const int64_t number : numbers) translated = translated.arg(number);
+  return translated.toStdString();
+}
+
 // The game keeps one store, under its own name: the application named here is always that one.
 std::string QtPlatform::ReadSetting(const std::string&, const std::string& section, const std::string& key,
                                     const std::string& defaultValue) {

@@ -33,6 +33,7 @@ class QtPlatform : public Platform {
   std::string PromptForText(const std::string& prompt, const std::string& title,
                             const std::string& defaultText) override;
   void ShowMessage(const std::string& message) override;
+  std::string Translate(Text text, std::initializer_list<int64_t> numbers) override;
   std::string ReadSetting(const std::string& application, const std::string& section, const std::string& key,
                           const std::string& defaultValue) override;
   void WriteSetting(const std::string& application, const std::string& section, const std::string& key,

@@ -49,6 +49,7 @@
 #include "scores/qt/HighScoresWindow.h"
 #include "shell/SettingsStore.h"
 #include "shell/GameWindow.h"
+#include "shell/Language.h"
 #include "shell/QtPlatform.h"
 #include "shell/ShapeView.h"
 #include "shell/TickClock.h"
@@ -578,33 +579,43 @@ TEST(NamePrompt, AKeyLetGoOutOfSightIsTakenWhenPressedAgain) {
   EXPECT_EQ(answer, "Quorl");
 }
 
-// Qt's own buttons speak the desktop's language; the game's own words stay as they are, and a language
-// Qt has no translation for leaves Qt's English.
-TEST(NamePrompt, QtsButtonsFollowTheDesktopsLanguage) {
+// The prompt speaks the desktop's language whole: Qt's buttons and the game's own sentence, where the
+// game has a translation; elsewhere the game's English stays exactly as it is beside Qt's own words.
+// Under a right-to-left language the windows keep their left-to-right layout.
+TEST(NamePrompt, SpeaksTheDesktopsLanguageWhole) {
+  const QString english = "Congratulations you attained a highscore of 34!\r\nYour rank is 1.\r\nPlease enter your name";
   struct Case {
     const char* locale;
-    bool translated;
-    const char* ok;
-    const char* cancel;
-  } cases[] = {{"de_DE", true, "OK", "Abbrechen"}, {"fr_FR", true, "OK", "Annuler"}, {"en_GB", false, "OK", "Cancel"}};
+    bool gameTranslated;
+    const char* cancel;  // Qt's own, or null where it is not checked
+  } cases[] = {{"de_DE", true, "Abbrechen"}, {"fr_FR", true, "Annuler"}, {"en_GB", false, "Cancel"},
+               {"cs_CZ", false, nullptr}, {"he_IL", false, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
-    QTranslator translator;
-    EXPECT_EQ(InstallQtTranslations(translator, QLocale(c.locale)), c.translated);
+    const Language language{QLocale(c.locale)};
+    EXPECT_EQ(language.GameTranslated(), c.gameTranslated);
+    QCoreApplication::processEvents();  // the language change Qt posts
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
     QtPlatform platform;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       const QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>();
       ASSERT_NE(buttons, nullptr);
-      EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text().remove('&'), c.ok);
-      EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'), c.cancel);
-      EXPECT_TRUE(dialog->findChild<QLabel*>()->text().startsWith("Your rank is 1.")) << "the game's own words";
+      if (c.cancel) {
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'), c.cancel);
+      }
+      const QString said = dialog->findChild<QLabel*>()->text();
+      if (c.gameTranslated) {
+        EXPECT_NE(said, english);
+        EXPECT_TRUE(said.contains("34") && said.contains("1")) << said.toStdString();
+      } else {
+        EXPECT_EQ(said, english);
+      }
       EXPECT_EQ(dialog->windowTitle(), "Snake");
       dialog->reject();
     });
-    platform.PromptForText("Your rank is 1.\r\nPlease enter your name", "Snake", "Quorl");
-    QCoreApplication::removeTranslator(&translator);
+    platform.PromptForText(HighScorePrompt(platform, 34, 1), "Snake", "Quorl");
   }
 }
 

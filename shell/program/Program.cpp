@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "engine/ProgramName.h"
 #include "shell/AboutWindow.h"
 #include "shell/Icons.h"
+#include "shell/Language.h"
 
 namespace snake {
 
@@ -51,20 +51,34 @@ QString QtOptionValue(int argc, char** argv, std::string_view name, const QStrin
   return fallback;
 }
 
+// A text of the program's own in the player's language; also before the application exists, when a
+// translator cannot yet be installed.
+QString ProgramText(const char* source) {
+  if (QCoreApplication::instance()) return QCoreApplication::translate("snake::Program", source);
+  QTranslator game;
+  const QString translated = game.load(QLocale::system(), QStringLiteral("snake"), QStringLiteral("_"),
+                                       QStringLiteral(":/i18n"))
+                                 ? game.translate("snake::Program", source)
+                                 : QString();
+  return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
 // What a player is told when the window system cannot be reached: which display was tried.
 QString NoDisplayLine(int argc, char** argv) {
   const QString platform =
       QtOptionValue(argc, argv, "platform", qEnvironmentVariable("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
   const QString x11 = QtOptionValue(argc, argv, "display", qEnvironmentVariable("DISPLAY"));
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+  const char* const noWayland = QT_TRANSLATE_NOOP("snake::Program", "cannot connect to the Wayland display \"%1\".");
   if (platform.startsWith(QLatin1String("wayland")))
-    return QStringLiteral("cannot connect to the Wayland display \"%1\".")
-        .arg(wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland);
+    return ProgramText(noWayland).arg(wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland);
   if (!platform.isEmpty() && platform != QLatin1String("xcb"))
-    return QStringLiteral("the window system \"%1\" could not be started.").arg(platform);
-  if (!x11.isEmpty()) return QStringLiteral("cannot open the display \"%1\".").arg(x11);
-  if (!wayland.isEmpty()) return QStringLiteral("cannot connect to the Wayland display \"%1\".").arg(wayland);
-  return QStringLiteral("no display to open: DISPLAY is not set (start the game from a desktop session).");
+    return ProgramText(QT_TRANSLATE_NOOP("snake::Program", "the window system \"%1\" could not be started."))
+        .arg(platform);
+  if (!x11.isEmpty()) return ProgramText(QT_TRANSLATE_NOOP("snake::Program", "cannot open the display \"%1\".")).arg(x11);
+  if (!wayland.isEmpty()) return ProgramText(noWayland).arg(wayland);
+  return ProgramText(QT_TRANSLATE_NOOP("snake::Program",
+                                       "no display to open: DISPLAY is not set (start the game from a desktop session)."));
 }
 
 // While the application connects, Qt's messages are held back: a display that cannot be reached ends
@@ -135,32 +149,27 @@ bool PreferTheDesktopsTitleBar(int argc, char** argv) {
 
 void ReadCommandLine(int& argc, char** argv) {
   QCoreApplication console(argc, argv);
+  const Language language;
   QCoreApplication::setApplicationName(QLatin1String(kProgramName));
   QCoreApplication::setApplicationVersion(AboutWindow::VersionText());
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Steer a growing snake to its food with the arrow keys; the walls and its own body end the game."));
+  parser.setApplicationDescription(ProgramText(QT_TRANSLATE_NOOP(
+      "snake::Program", "Steer a growing snake to its food with the arrow keys; the walls and its own body end the game.")));
   // Qt's GUI options are words after a single dash, so -platform is one option, not eight.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Only -h and --help: Qt's --help-all would list Qt's console options, not the GUI ones let through.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Displays help on commandline options."));
+                                ProgramText(QT_TRANSLATE_NOOP("snake::Program", "Displays help on commandline options.")));
   parser.addOption(help);
   parser.addVersionOption();
   AcceptQtGuiOptions(parser);
   parser.process(console);  // prints and exits for --version and for an unknown option
   if (parser.isSet(help)) parser.showHelp(EXIT_SUCCESS);
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n", kProgramName,
-                 qPrintable(extra.first()));
+    const QString refusal = ProgramText(QT_TRANSLATE_NOOP("snake::Program", "Unexpected argument '%1'.")).arg(extra.first());
+    std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(refusal));
     std::exit(EXIT_FAILURE);
   }
-}
-
-bool InstallQtTranslations(QTranslator& translator, const QLocale& locale) {
-  return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-         QCoreApplication::installTranslator(&translator);
 }
 
 Program::Program(int& argc, char** argv, bool tuneGraphics) {
@@ -176,7 +185,7 @@ Program::Program(int& argc, char** argv, bool tuneGraphics) {
   QApplication::setApplicationVersion(AboutWindow::VersionText());
   QApplication::setDesktopFileName(QLatin1String(kCommandName));
   QApplication::setWindowIcon(WindowIcon());
-  InstallQtTranslations(qtTexts_, QLocale::system());
+  language_ = std::make_unique<Language>();
   platform_ = std::make_unique<QtPlatform>();
   windows_ = std::make_unique<QtWindows>(globals_, *platform_);
 }

@@ -2,7 +2,6 @@
 // application's name and icon, and the windows.
 #pragma once
 #include <QApplication>
-#include <QTranslator>
 #include <memory>
 
 #include "engine/Module1.h"
@@ -11,13 +10,11 @@
 
 namespace snake {
 
+class Language;
+
 // Answers --help and --version, and refuses an unknown option or argument, without a display: it exits
 // in each of those cases and returns otherwise, leaving Qt's own options for the GUI application.
 void ReadCommandLine(int& argc, char** argv);
-
-// Qt's own texts (the buttons of its dialogs) in `locale`'s language where Qt's translations are
-// installed; the game's own texts stay as they are. False when there are none for it.
-bool InstallQtTranslations(QTranslator& translator, const QLocale& locale);
 
 // Where the player has chosen no platform (QT_QPA_PLATFORM, -platform) and the desktop is GNOME on
 // Wayland with Xwayland beside it, sets QT_QPA_PLATFORM to run on X11, where GNOME draws the title bar,
@@ -36,7 +33,7 @@ class Program {
  private:
   // Made in this order once the application exists, and undone in the reverse order.
   std::unique_ptr<QApplication> app_;
-  QTranslator qtTexts_;
+  std::unique_ptr<Language> language_;
   Module1 globals_;
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<QtWindows> windows_;
