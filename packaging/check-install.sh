@@ -18,6 +18,21 @@ metainfo=$usr/share/metainfo/io.github.snake_game.snake.metainfo.xml
 for key in "Exec=/usr/games/snake" "Icon=snake" "Name=Snake" "StartupWMClass=Snake"; do
   grep -qx "$key" "$desktop" || fail "snake.desktop lacks $key"
 done
+# The languages the menu entry and the metadata are translated into: each has its keys, its name and
+# summary, and every paragraph of the description, so a translation lost on the way fails here.
+languages=(de fr es it pt_BR pl nl ru ja zh_CN)
+paragraphs=$(grep -c '<p>' "$metainfo" || true)
+[ "$paragraphs" -gt 0 ] || fail "the metainfo has no description"
+for lang in "${languages[@]}"; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$desktop" || fail "snake.desktop lacks $key[$lang]"
+  done
+  for tag in name summary; do
+    grep -q "<$tag xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no <$tag xml:lang=\"$lang\">"
+  done
+  n=$(grep -c "<p xml:lang=\"$lang\">" "$metainfo" || true)
+  [ "$n" -eq "$paragraphs" ] || fail "the metainfo has $n paragraphs in $lang, $paragraphs in English"
+done
 [ -f "$usr/share/man/man6/snake.6.gz" ] || fail "no manual page man6/snake.6.gz"
 for doc in copyright changelog.gz; do
   [ -f "$usr/share/doc/snake/$doc" ] || fail "no share/doc/snake/$doc"
@@ -34,7 +49,7 @@ for size in "$@"; do
 done
 svg=$usr/share/icons/hicolor/scalable/apps/snake.svg
 grep -q '<svg ' "$svg" 2>/dev/null || fail "no scalable/apps/snake.svg"
-echo "installed files present: games/snake, snake.desktop, metainfo, manual page, copyright, changelog, $# icon sizes and the SVG"
+echo "installed files present: games/snake, snake.desktop and metainfo (translated into ${#languages[@]} languages), manual page, copyright, changelog, $# icon sizes and the SVG"
 
 missing=0
 if command -v desktop-file-validate >/dev/null; then
