@@ -2,15 +2,18 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Build tools, Qt 6 Widgets and Qt's translations of its own texts, libcanberra (with its PulseAudio
-# backend) and dconf for the bell where Qt has none, GoogleTest, Google Benchmark, a font metric-compatible
-# with Arial, the validators of the desktop entry and the AppStream metadata that the install test runs,
-# and what building and checking the Debian package needs (dpkg-shlibdeps, lintian, man). libxkbcommon-dev
+# Build tools, Qt 6 Widgets and Qt's translations of its own texts, Qt's Linguist tools that build the
+# game's, libcanberra (with its PulseAudio backend) and dconf for the bell where Qt has none, GoogleTest,
+# Google Benchmark, a font metric-compatible with Arial, the CJK fonts the screen checks of Japanese and
+# Chinese need, the C library's translations of its error texts and its locales (for the check of a
+# message in one language), the validators of the desktop entry and the AppStream metadata that the
+# install test runs, and what building and checking the Debian package needs (dpkg-shlibdeps, lintian, man). libxkbcommon-dev
 # only quiets configure: Qt's CMake files look for it for Qt's private Gui module, which the game does not use,
 # and print "Could NOT find XKB" without it.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libcanberra-dev
           libcanberra-pulse libdconf-dev libxkbcommon-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation desktop-file-utils appstream dpkg-dev lintian man-db)
+          fonts-liberation qt6-l10n-tools qt6-tools-dev fonts-noto-cjk libc-l10n locales desktop-file-utils appstream
+          dpkg-dev lintian man-db)
 
 ensure_packages() {
   local missing=()

@@ -1,7 +1,7 @@
 // Every window on the screen the test program runs on: its size and DPI come from the offscreen
 // platform's configuration (tests/CMakeLists.txt runs this program on small and large screens at 96 to
 // 192 DPI). Each window lies inside the available area, and no text of it is cut or overlapped with a
-// desktop font of 8 to 18 points.
+// desktop font of 8 to 18 points, in English and in every language the game is translated into.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,11 +12,15 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "options/qt/OptionsFrame.h"
 #include "scores/qt/HighScoresWindow.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
+#include "shell/Language.h"
 #include "shell/Twips.h"
 #include "tests/OptionsOnScreen.h"
 #include "tests/support/WaitLimit.h"
@@ -61,18 +65,33 @@ struct Opened {
   std::function<QWidget*()> open;
 };
 
-class EveryScreen : public ::testing::TestWithParam<int> {
+// A desktop font's size in points, and a language.
+class EveryScreen : public ::testing::TestWithParam<std::tuple<int, std::string>> {
  protected:
   QFont before = QApplication::font();
+  std::unique_ptr<Language> language;
   void SetUp() override {
     QFont desktop = before;
-    desktop.setPointSize(GetParam());
+    desktop.setPointSize(std::get<0>(GetParam()));
     QApplication::setFont(desktop);
+    const QString code = QString::fromStdString(std::get<1>(GetParam()));
+    language = std::make_unique<Language>(QLocale(code));
+    ASSERT_EQ(language->GameTranslated(), code != "en") << "the game's translation is built in";
   }
-  void TearDown() override { QApplication::setFont(before); }
+  void TearDown() override {
+    language.reset();
+    QApplication::setFont(before);
+  }
 };
-INSTANTIATE_TEST_SUITE_P(, EveryScreen, ::testing::Values(8, 14, 18),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
+std::vector<std::string> Languages() {
+  std::vector<std::string> codes{"en"};
+  for (const QString& code : QString(SNAKE_LANGUAGES).split(',')) codes.push_back(code.toStdString());
+  return codes;
+}
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, ::testing::Combine(::testing::Values(8, 14, 18), ::testing::ValuesIn(Languages())),
+                         [](const auto& info) {
+                           return std::to_string(std::get<0>(info.param)) + "pt_" + std::get<1>(info.param);
+                         });
 
 TEST_P(EveryScreen, EveryWindowFitsAndNoTextIsCut) {
   const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
