@@ -44,7 +44,8 @@ AboutWindow::AboutWindow(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Line1{QPointF(360, 2880), QPointF(5280, 2880), LongColor(Rgb(255, 128, 0))} {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About Coilquest"));
+  //: The About window's title. Coilquest is a name: keep it as it is.
+  setWindowTitle(tr("About Coilquest"));
   setWindowIcon(WindowIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -54,7 +55,8 @@ AboutWindow::AboutWindow(QWidget* parent)
   setCursor(PointerA());
 
   // Created first: first in the tab order, so it has the focus when the window opens.
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  //: A small button: keep it short.
+  cmdOK = new QPushButton(tr("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   DrawDottedFocus(cmdOK);
@@ -72,7 +74,9 @@ AboutWindow::AboutWindow(QWidget* parent)
   picIcon->move(PixelsX(this, 240), PixelsY(this, 240));
   picIcon->adjustSize();  // fits its picture, as a picture box does
 
-  Coilquest = MakeLabel(this, "Coilquest", QStringLiteral("Snake by Quorl Brackle"), true);
+  //: The game's name and its author's. Quorl Brackle is a person's name: keep it as it is. One line of
+  //: a narrow box.
+  Coilquest = MakeLabel(this, "Coilquest", tr("Snake by Quorl Brackle"), true);
   PlaceInTwips(Coilquest, 1050, 240, 3885, 480);
   lblVersion = MakeLabel(this, "lblVersion", QString(), false);
   PlaceInTwips(lblVersion, 1050, 600, 3885, 225);
@@ -80,8 +84,8 @@ AboutWindow::AboutWindow(QWidget* parent)
   PlaceInTwips(lblDescription, 1050, 840, 4605, 2010);
   // Laid out for a smaller system font than most desktops use today: the instructions must not be cut off.
   FitText(lblDescription);
-  lblDisclaimer = MakeLabel(this, "lblDisclaimer",
-                            QStringLiteral("Warning: ... blah blah blah; use at your own risk."), true);
+  //: The disclaimer at the foot of About, beside OK: at most two short lines.
+  lblDisclaimer = MakeLabel(this, "lblDisclaimer", tr("Warning: ... blah blah blah; use at your own risk."), true);
   PlaceInTwips(lblDisclaimer, 240, 3120, 3870, 825);
 
   cmdOK->setFocus();
@@ -92,15 +96,17 @@ AboutWindow::AboutWindow(QWidget* parent)
 }
 
 QString AboutWindow::DescriptionText() {
-  return QStringLiteral(
-             "An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware please give "
-             "it to all your friends and look out for my other games that are a hell of a lot better.") +
-         QStringLiteral(" Send comments and ideas to the author through the game's project page.") +
+  // The blanks wrap the instructions onto a paragraph of their own: not the translator's.
+  //: What the game is, in the author's own words (the spelling is his).
+  return tr("An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware please give "
+            "it to all your friends and look out for my other games that are a hell of a lot better.") +
+         //: Follows the sentence before it, after a blank.
+         tr(" Send comments and ideas to the author through the game's project page.") +
          QString(160, QLatin1Char(' ')) +
-         QStringLiteral(
-             "You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your "
-             "score is calculated from the options you choose and the number of chunks you manage to give "
-             "your snake.");
+         //: How to play. The whole description must fit its box, whose text shrinks to make it fit.
+         tr("You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your "
+            "score is calculated from the options you choose and the number of chunks you manage to give "
+            "your snake.");
 }
 
 QString AboutWindow::VersionText() {

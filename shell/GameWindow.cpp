@@ -25,7 +25,8 @@ QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object
 
 GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
     : field_(new ShapeView(this)),
-      ScoreLabel(new QLabel(QStringLiteral("Welcome!"), field_)),
+      //: The score line before the first game has a score; it sits at the foot of the play field.
+      ScoreLabel(new QLabel(tr("Welcome!"), field_)),
       game_(globals, platform, windows, *this) {
   setWindowTitle(QLatin1String(kProgramName));
   setWindowIcon(WindowIcon());
@@ -33,23 +34,25 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
 
   FillBackground(field_, Rgb(128, 255, 128));
   field_->setObjectName(QStringLiteral("PlayField"));
-  field_->setAccessibleName(QStringLiteral("Play field"));
+  //: What a screen reader calls the area the snake moves in.
+  field_->setAccessibleName(tr("Play field"));
   field_->setAccessibleDescription(ScoreLabel->text());
   setCentralWidget(field_);
 
-  QMenu* GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
-  QAction* OptrionsMenu = GameMenu->addAction(QStringLiteral("&Options..."));
+  QMenu* GameMenu = menuBar()->addMenu(tr("&Game"));
+  QAction* OptrionsMenu = GameMenu->addAction(tr("&Options..."));
   OptrionsMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(OptrionsMenu, &QAction::triggered, this, [this] { game_.OptrionsMenu_Click(); });
-  QAction* HighScoreMenu = GameMenu->addAction(QStringLiteral("High &Scores..."));
+  QAction* HighScoreMenu = GameMenu->addAction(tr("High &Scores..."));
   HighScoreMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(HighScoreMenu, &QAction::triggered, this, [this] { game_.HighScoreMenu_Click(); });
   GameMenu->addSeparator()->setObjectName(QStringLiteral("Divider1"));
-  QAction* QuitMenu = GameMenu->addAction(QStringLiteral("&Quit"));
+  QAction* QuitMenu = GameMenu->addAction(tr("&Quit"));
   QuitMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(QuitMenu, &QAction::triggered, this, [this] { game_.QuitMenu_Click(); });
-  QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-  QAction* AboutMenu = HelpMenu->addAction(QStringLiteral("&About Coilquest..."));
+  QMenu* HelpMenu = menuBar()->addMenu(tr("&Help"));
+  //: Coilquest is a name: keep it as it is.
+  QAction* AboutMenu = HelpMenu->addAction(tr("&About Coilquest..."));
   AboutMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   connect(AboutMenu, &QAction::triggered, this, [this] { game_.AboutMenu_Click(); });
   GameMenu->setObjectName(QStringLiteral("GameMenu"));
@@ -91,7 +94,8 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
 
 void GameWindow::GameEnded() {
   // Shown anew, a notification is spoken at once by a screen reader, wherever the focus is.
-  endNotice_->setAccessibleName(QStringLiteral("Game over. ") + ScoreLabel->text());
+  //: Spoken by a screen reader when a game ends; %1 is the score line.
+  endNotice_->setAccessibleName(tr("Game over. %1").arg(ScoreLabel->text()));
   endNotice_->hide();
   endNotice_->show();
 }

@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -14,6 +18,7 @@
 #include <map>
 #include <memory>
 
+#include "options/qt/OptionsFrame.h"
 #include "options/qt/OptionsWindow.h"
 #include "scores/qt/HighScoresWindow.h"
 #include "shell/AboutWindow.h"
@@ -379,6 +384,119 @@ TEST(Accessibility, ThePlayFieldIsNamedAndDescribedByTheScoreLine) {
   EXPECT_EQ(field->text(QAccessible::Description), "Welcome!");
   game.SetScoreCaption("Score: 42");
   EXPECT_EQ(field->text(QAccessible::Description), "Score: 42");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Languages
+
+// A translation of every text into "[context] text": a text that does not come through Qt's translation
+// system, or does under another class's name, shows without its mark.
+class MarkingTranslator : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    return QStringLiteral("[%1] %2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
+  }
+};
+
+struct Marked {
+  MarkingTranslator translator;
+  Marked() { QCoreApplication::installTranslator(&translator); }
+  ~Marked() { QCoreApplication::removeTranslator(&translator); }
+};
+
+// Every text a window shows or gives a screen reader: its title, labels, buttons, menus and items,
+// frame captions, the names and descriptions set on its controls and rows.
+QStringList TextsOf(QWidget* window) {
+  QStringList texts{window->windowTitle()};
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->accessibleName().isEmpty()) texts << w->accessibleName();
+    if (!w->accessibleDescription().isEmpty()) texts << w->accessibleDescription();
+  }
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (!label->text().isEmpty()) texts << label->text();
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts << button->text();
+  for (QMenu* menu : window->findChildren<QMenu*>()) {
+    texts << menu->title();
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) texts << action->text();
+  }
+  for (OptionsFrame* frame : window->findChildren<OptionsFrame*>()) {
+    texts << frame->Caption();
+    if (!frame->Editing()) continue;
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(frame);
+    texts << editor->text(QAccessible::Name) << editor->text(QAccessible::Value);
+  }
+  for (QListWidget* list : window->findChildren<QListWidget*>())
+    for (int r = 0; r < list->count(); ++r) texts << list->item(r)->data(Qt::AccessibleDescriptionRole).toString();
+  texts.removeAll(QString());  // the menu bar's extension button and its menu
+  return texts;
+}
+
+// Each window's own texts go through the translation system under its class's name; only the program's
+// name (the main window's title), the version, the score line the logic writes and the table's names and
+// scores are not the windows' to translate.
+TEST(Languages, EveryTextOfEachWindowComesThroughTheTranslationUnderItsClass) {
+  const Marked marked;
+  ScriptedWindows scripted;
+  GameWindow game(scripted.globals, scripted.platform, scripted);
+  AboutWindow about;
+  HighScoresWindow scores;
+  HighScoreArray table{};
+  for (int p = 1; p <= 10; ++p) table[p] = {"Quorl", 10 - p, p};
+  scores.Fill(table);
+  OptionsOnScreen options;
+  struct Seen {
+    QWidget* window;
+    QStringList notMarked;
+  };
+  const QString version = AboutWindow::VersionText();
+  QStringList namesAndScores{"Quorl"};
+  for (int p = 1; p <= 10; ++p) namesAndScores << QString::number(10 - p);
+  const Seen windows[] = {{&game, {"Snake"}},
+                          {&about, {version}},
+                          {&scores, namesAndScores},
+                          {options.window.get(), {}}};
+  const QRegularExpression mark(
+      QStringLiteral("^\\[snake::(GameWindow|AboutWindow|HighScoresWindow|OptionsWindow|OptionsFrame)\\] "));
+  for (const Seen& seen : windows) {
+    SCOPED_TRACE(seen.window->objectName().toStdString());
+    const QStringList texts = TextsOf(seen.window);
+    EXPECT_GE(texts.size(), 5);
+    for (const QString& text : texts) {
+      if (seen.notMarked.contains(text)) continue;
+      EXPECT_TRUE(mark.match(text).hasMatch()) << text.toStdString();
+    }
+  }
+  EXPECT_TRUE(TextsOf(&game).contains("[snake::GameWindow] &About Coilquest...")) << "the mnemonics stay";
+  EXPECT_TRUE(TextsOf(options.window.get())
+                  .contains("[snake::OptionsFrame] [snake::OptionsWindow] Chunk Size in pixels"));
+}
+
+// Numbers in the player's own digits, without the group separators the score line has none of.
+TEST(Languages, TheHighScoresShowTheScoreInThePlayersDigits) {
+  const QLocale before;
+  struct Case {
+    QLocale locale;
+    QString score, row;
+  };
+  const Case cases[] = {
+      {QLocale::c(), "12345", "1. Quorl, score 12345"},
+      {QLocale(QLocale::German, QLocale::Germany), "12345", "1. Quorl, score 12345"},
+      {QLocale(QLocale::Arabic, QLocale::Egypt), QString::fromUtf8("١٢٣٤٥"),
+       QString::fromUtf8("١. Quorl, score ١٢٣٤٥")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    QLocale::setDefault(c.locale);
+    HighScoresWindow window;
+    HighScoreArray table{};
+    for (int p = 1; p <= 10; ++p) table[p] = {"Quorl", 12346 - p, p};
+    window.Fill(table);
+    EXPECT_EQ(window.ScoresBox->item(0)->text(), c.score);
+    EXPECT_EQ(window.NamesBox->item(0)->data(Qt::AccessibleDescriptionRole).toString(), c.row);
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   }
   QString text(QAccessible::Text t) const override {
     if (!Editing()) return QAccessibleWidget::text(t);
-    if (t == QAccessible::Name) return Frame()->Caption() + QStringLiteral(" in pixels");
+    //: A size editor's name for a screen reader; %1 is its frame's caption ("Chunk Size").
+    if (t == QAccessible::Name) return OptionsFrame::tr("%1 in pixels").arg(Frame()->Caption());
     if (t == QAccessible::Value) return PixelText(Frame()->SizeInPixels());
     return QAccessibleWidget::text(t);
   }
@@ -48,7 +49,8 @@ class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   QVariant minimumStepSize() const override { return Pixels(&OptionsFrame::SizeEditing::step); }
 
   static QString PixelText(double pixels) {
-    return QLocale().toString(pixels, 'f', pixels == std::round(pixels) ? 0 : 1) + QStringLiteral(" pixels");
+    //: A size as a screen reader says it; %1 is the number of pixels.
+    return OptionsFrame::tr("%1 pixels").arg(QLocale().toString(pixels, 'f', pixels == std::round(pixels) ? 0 : 1));
   }
 
  private:

@@ -25,7 +25,8 @@ constexpr int32_t kBackButtonColor = Rgb(255, 128, 0);
 OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& windows, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Options"));
-  setWindowTitle(QStringLiteral("Options"));
+  //: The Options window's title.
+  setWindowTitle(tr("Options"));
   setWindowIcon(WindowIcon());
   FillBackground(this, kOptionsBackColor);
   FitFixedToScreen(this, 7935, 7245);
@@ -39,11 +40,16 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
     PlaceInTwips(f, left, top, width, height);
     return f;
   };
-  ChunkSizeFrame = frame("ChunkSizeFrame", QStringLiteral("Chunk Size"), 240, 360, 2535, 2535);
-  FoodSizeFrame = frame("FoodSizeFrame", QStringLiteral("Food Size"), 3480, 360, 2535, Options::kFoodSizeFrameHeight);
-  SpeedFrame = frame("SpeedFrame", QStringLiteral("Speed"), 240, 3000, Options::kSpeedFrameWidth,
-                     Options::kSpeedFrameHeight);
-  FoodCounterFrame = frame("FoodCounterFrame", QStringLiteral("Amount of food"), 6240, 360, 1455, 6015);
+  //: A frame's caption, on one line in its top border: the frame is about 170 pixels wide. The size of
+  //: one segment of the snake.
+  ChunkSizeFrame = frame("ChunkSizeFrame", tr("Chunk Size"), 240, 360, 2535, 2535);
+  //: A frame's caption, on one line in its top border: the frame is about 170 pixels wide.
+  FoodSizeFrame = frame("FoodSizeFrame", tr("Food Size"), 3480, 360, 2535, Options::kFoodSizeFrameHeight);
+  //: A frame's caption, on one line in its top border. How fast the snake moves.
+  SpeedFrame = frame("SpeedFrame", tr("Speed"), 240, 3000, Options::kSpeedFrameWidth, Options::kSpeedFrameHeight);
+  //: A frame's caption, on one line in its top border: the frame is only about 95 pixels wide, so this
+  //: must stay as short as the English. How many food items lie on the field.
+  FoodCounterFrame = frame("FoodCounterFrame", tr("Amount of food"), 6240, 360, 1455, 6015);
 
   FoodSlider = new QSlider(Qt::Vertical, FoodCounterFrame);
   FoodSlider->setObjectName(QStringLiteral("FoodSlider"));
@@ -63,7 +69,8 @@ OptionsWindow::OptionsWindow(Module1& globals, Platform& platform, Windows& wind
   SpeedSlider->setTickInterval(10);
   SpeedSlider->setTickPosition(QSlider::TicksBelow);
 
-  BackButton = new QPushButton(QStringLiteral("Back"), this);
+  //: A small button that closes Options and goes back to the game: keep it short.
+  BackButton = new QPushButton(tr("Back"), this);
   BackButton->setObjectName(QStringLiteral("BackButton"));
   PlaceInTwips(BackButton, 6840, 6600, 855, 495);
   QPalette buttonColours = BackButton->palette();

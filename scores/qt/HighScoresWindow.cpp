@@ -54,7 +54,8 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   static const bool factory = (QAccessible::installFactory(&HighScoresAccessible), true);
   (void)factory;
   setObjectName(QStringLiteral("HighScores"));
-  setWindowTitle(QStringLiteral("High Scores"));
+  //: The High Scores window's title.
+  setWindowTitle(tr("High Scores"));
   setWindowIcon(WindowIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   FillBackground(this, Rgb(0, 255, 255));
@@ -62,7 +63,8 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   UseOldDesktopFace(this);
 
   // Created in tab order: Back first, so it takes the focus when the window opens.
-  BackButton = new QPushButton(QStringLiteral("Back"), this);
+  //: A small button that closes High Scores: keep it short.
+  BackButton = new QPushButton(tr("Back"), this);
   BackButton->setObjectName(QStringLiteral("BackButton"));
   BackButton->setAutoDefault(false);
   BackButton->setDefault(false);
@@ -70,10 +72,12 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   PlaceInTwips(BackButton, 3240, 2760, 1215, 375);
   connect(BackButton, &QPushButton::clicked, this, &HighScoresWindow::BackButton_Click);
 
-  Label1 = new QLabel(QStringLiteral("Name:"), this);
+  //: The heading over the list of names; a narrow box, one line.
+  Label1 = new QLabel(tr("Name:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   PlaceInTwips(Label1, 240, 240, 1095, 255);
-  Label2 = new QLabel(QStringLiteral("Score:"), this);
+  //: The heading over the list of scores; a narrow box (about 80 pixels), one line.
+  Label2 = new QLabel(tr("Score:"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   PlaceInTwips(Label2, 3360, 240, 1215, 255);
   for (QLabel* label : {Label1, Label2}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -83,8 +87,10 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
   PlaceInTwips(NamesBox, 240, 480, 3135, 1980);
   ScoresBox = new QListWidget(this);
   ScoresBox->setObjectName(QStringLiteral("ScoresBox"));
-  NamesBox->setAccessibleName(QStringLiteral("Names"));
-  ScoresBox->setAccessibleName(QStringLiteral("Scores"));
+  //: What a screen reader calls the list of the ten best players' names.
+  NamesBox->setAccessibleName(tr("Names"));
+  //: What a screen reader calls the list of the ten best scores.
+  ScoresBox->setAccessibleName(tr("Scores"));
   PlaceInTwips(ScoresBox, 3360, 480, 975, 1980);
   for (QListWidget* list : {NamesBox, ScoresBox}) {
     QPalette listPalette = list->palette();
@@ -110,11 +116,12 @@ void HighScoresWindow::Fill(const HighScoreArray& table) {
   ScoresBox->clear();
   for (int p = 1; p <= 10; ++p) {
     const QString name = QString::fromStdString(table[p].Name);
-    const QString score = QString::fromStdString(DecimalText(table[p].Score));
+    const QString score = NumberText(table[p].Score);
     NamesBox->addItem(name);
     ScoresBox->addItem(score);
     // Two lists side by side: a screen reader in either hears the whole row, rank, name and score.
-    const QString row = QStringLiteral("%1. %2, score %3").arg(p).arg(name, score);
+    //: A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.
+    const QString row = tr("%1. %2, score %3").arg(NumberText(p), name, score);
     NamesBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
     ScoresBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
   }
