@@ -2,10 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>snake::AboutWindow</name>
+    <message>
+        <source>About Coilquest</source>
+        <extracomment>The About window&apos;s title. Coilquest is a name: keep it as it is.</extracomment>
+        <translation>关于 Coilquest</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A small button: keep it short.</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Snake by Quorl Brackle</source>
+        <extracomment>The game&apos;s name and its author&apos;s. Quorl Brackle is a person&apos;s name: keep it as it is. One line of a narrow box.</extracomment>
+        <translation>Snake（作者：Quorl Brackle）</translation>
+    </message>
+    <message>
+        <source>Warning: ... blah blah blah; use at your own risk.</source>
+        <extracomment>The disclaimer at the foot of About, beside OK: at most two short lines.</extracomment>
+        <translation>警告：……巴拉巴拉巴拉；使用风险自负。</translation>
+    </message>
+    <message>
+        <source>An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware please give it to all your friends and look out for my other games that are a hell of a lot better.</source>
+        <extracomment>What the game is, in the author&apos;s own words (the spelling is his).</extracomment>
+        <translation>一款好玩的游戏，可惜很快就会让人玩腻。本游戏是免费软件，请把它送给你所有的朋友，也请留意我的其他游戏——它们比这个好玩太多了。</translation>
+    </message>
+    <message>
+        <source> Send comments and ideas to the author through the game&apos;s project page.</source>
+        <translation> 欢迎通过游戏的项目主页向作者提出意见和想法。</translation>
+    </message>
+    <message>
+        <source>You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your score is calculated from the options you choose and the number of chunks you manage to give your snake.</source>
+        <extracomment>How to play. The whole description must fit its box, whose text shrinks to make it fit.</extracomment>
+        <translation>吃到蓝色的食物，你的蛇就会变长。用方向键控制它的方向。得分取决于你选择的选项，以及你让蛇长出了多少节。</translation>
+    </message>
+</context>
+<context>
     <name>snake::Game</name>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>得分：%1</translation>
+    </message>
+</context>
+<context>
+    <name>snake::GameWindow</name>
+    <message>
+        <source>Welcome!</source>
+        <extracomment>The score line before the first game has a score; it sits at the foot of the play field.</extracomment>
+        <translation>欢迎！</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <extracomment>What a screen reader calls the area the snake moves in.</extracomment>
+        <translation>游戏区域</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>选项(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores...</source>
+        <translation>高分榜(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Coilquest...</source>
+        <extracomment>Coilquest is a name: keep it as it is.</extracomment>
+        <translation>关于 Coilquest(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <extracomment>Spoken by a screen reader when a game ends; %1 is the score line.</extracomment>
+        <translation>游戏结束。%1</translation>
     </message>
 </context>
 <context>
@@ -14,46 +94,132 @@
         <source>Congratulations you attained a highscore of %1!<byte value="xd"/>
 Your rank is %2.<byte value="xd"/>
 Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>恭喜你创造了 %1 分的高分！<byte value="xd"/>
+你的排名是第 %2 名。<byte value="xd"/>
+请输入你的名字</translation>
     </message>
     <message>
         <source>Another game saved a score meanwhile: your score of %1 is no longer among the ten best.</source>
-        <translation type="unfinished"></translation>
+        <translation>与此同时，另一局游戏保存了得分：你的 %1 分已不在前十名之内。</translation>
     </message>
     <message>
         <source>Another game saved a score meanwhile: your score of %1 is now rank %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>与此同时，另一局游戏保存了得分：你的 %1 分现在排第 %2 名。</translation>
+    </message>
+</context>
+<context>
+    <name>snake::HighScoresWindow</name>
+    <message>
+        <source>High Scores</source>
+        <extracomment>The High Scores window&apos;s title.</extracomment>
+        <translation>高分榜</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A small button that closes High Scores: keep it short.</extracomment>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>The heading over the list of names; a narrow box, one line.</extracomment>
+        <translation>名字：</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The heading over the list of scores; a narrow box (about 80 pixels), one line.</extracomment>
+        <translation>得分：</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <extracomment>What a screen reader calls the list of the ten best players&apos; names.</extracomment>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <extracomment>What a screen reader calls the list of the ten best scores.</extracomment>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>%1. %2, score %3</source>
+        <extracomment>A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.</extracomment>
+        <translation>第 %1 名，%2，得分 %3</translation>
+    </message>
+</context>
+<context>
+    <name>snake::OptionsFrame</name>
+    <message>
+        <source>%1 in pixels</source>
+        <extracomment>A size editor&apos;s name for a screen reader; %1 is its frame&apos;s caption (&quot;Chunk Size&quot;).</extracomment>
+        <translation>%1（像素）</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <extracomment>A size as a screen reader says it; %1 is the number of pixels.</extracomment>
+        <translation>%1 像素</translation>
+    </message>
+</context>
+<context>
+    <name>snake::OptionsWindow</name>
+    <message>
+        <source>Options</source>
+        <extracomment>The Options window&apos;s title.</extracomment>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Chunk Size</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border: the frame is about 170 pixels wide. The size of one segment of the snake.</extracomment>
+        <translation>蛇节大小</translation>
+    </message>
+    <message>
+        <source>Food Size</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border: the frame is about 170 pixels wide.</extracomment>
+        <translation>食物大小</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border. How fast the snake moves.</extracomment>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Amount of food</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border: the frame is only about 95 pixels wide, so this must stay as short as the English. How many food items lie on the field.</extracomment>
+        <translation>食物数量</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A small button that closes Options and goes back to the game: keep it short.</extracomment>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>snake::Program</name>
     <message>
         <source>cannot connect to the Wayland display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 Wayland 显示“%1”。</translation>
     </message>
     <message>
         <source>the window system &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动窗口系统“%1”。</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开显示“%1”。</translation>
     </message>
     <message>
         <source>no display to open: DISPLAY is not set (start the game from a desktop session).</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可打开的显示：未设置 DISPLAY（请从桌面会话中启动游戏）。</translation>
     </message>
     <message>
         <source>Steer a growing snake to its food with the arrow keys; the walls and its own body end the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>用方向键操控不断变长的蛇去吃食物；撞上墙壁或自己的身体，游戏就结束了。</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示命令行选项的帮助。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数“%1”。</translation>
     </message>
 </context>
 </TS>
