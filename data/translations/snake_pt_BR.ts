@@ -2,10 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>snake::AboutWindow</name>
+    <message>
+        <source>About Coilquest</source>
+        <extracomment>The About window&apos;s title. Coilquest is a name: keep it as it is.</extracomment>
+        <translation>Sobre o Coilquest</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A small button: keep it short.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Snake by Quorl Brackle</source>
+        <extracomment>The game&apos;s name and its author&apos;s. Quorl Brackle is a person&apos;s name: keep it as it is. One line of a narrow box.</extracomment>
+        <translation>Snake, de Quorl Brackle</translation>
+    </message>
+    <message>
+        <source>Warning: ... blah blah blah; use at your own risk.</source>
+        <extracomment>The disclaimer at the foot of About, beside OK: at most two short lines.</extracomment>
+        <translation>Aviso: ... blá-blá-blá; use por sua conta e risco.</translation>
+    </message>
+    <message>
+        <source>An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware please give it to all your friends and look out for my other games that are a hell of a lot better.</source>
+        <extracomment>What the game is, in the author&apos;s own words (the spelling is his).</extracomment>
+        <translation>Um jogo divertido que infelizmente cansa muito rápido. Este jogo é gratuito, então passe para todos os seus amigos e fique de olho nos meus outros jogos, que são muito, mas muito melhores.</translation>
+    </message>
+    <message>
+        <source> Send comments and ideas to the author through the game&apos;s project page.</source>
+        <translation> Envie comentários e ideias ao autor pela página do projeto do jogo.</translation>
+    </message>
+    <message>
+        <source>You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your score is calculated from the options you choose and the number of chunks you manage to give your snake.</source>
+        <extracomment>How to play. The whole description must fit its box, whose text shrinks to make it fit.</extracomment>
+        <translation>Você precisa pegar a comida azul para fazer sua cobra crescer. Use as setas do teclado para guiá-la. Sua pontuação é calculada a partir das opções que você escolher e do número de pedaços que conseguir dar à sua cobra.</translation>
+    </message>
+</context>
+<context>
     <name>snake::Game</name>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>snake::GameWindow</name>
+    <message>
+        <source>Welcome!</source>
+        <extracomment>The score line before the first game has a score; it sits at the foot of the play field.</extracomment>
+        <translation>Bem-vindo!</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <extracomment>What a screen reader calls the area the snake moves in.</extracomment>
+        <translation>Campo de jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opções...</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores...</source>
+        <translation>&amp;Recordes...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Coilquest...</source>
+        <extracomment>Coilquest is a name: keep it as it is.</extracomment>
+        <translation>&amp;Sobre o Coilquest...</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <extracomment>Spoken by a screen reader when a game ends; %1 is the score line.</extracomment>
+        <translation>Fim de jogo. %1</translation>
     </message>
 </context>
 <context>
@@ -14,46 +94,132 @@
         <source>Congratulations you attained a highscore of %1!<byte value="xd"/>
 Your rank is %2.<byte value="xd"/>
 Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns, você fez um recorde de %1!<byte value="xd"/>
+Sua posição é %2.<byte value="xd"/>
+Digite seu nome</translation>
     </message>
     <message>
         <source>Another game saved a score meanwhile: your score of %1 is no longer among the ten best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro jogo salvou uma pontuação enquanto isso: seus %1 pontos não estão mais entre os dez melhores.</translation>
     </message>
     <message>
         <source>Another game saved a score meanwhile: your score of %1 is now rank %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro jogo salvou uma pontuação enquanto isso: seus %1 pontos agora estão na posição %2.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::HighScoresWindow</name>
+    <message>
+        <source>High Scores</source>
+        <extracomment>The High Scores window&apos;s title.</extracomment>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A small button that closes High Scores: keep it short.</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>The heading over the list of names; a narrow box, one line.</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The heading over the list of scores; a narrow box (about 80 pixels), one line.</extracomment>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <extracomment>What a screen reader calls the list of the ten best players&apos; names.</extracomment>
+        <translation>Nomes</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <extracomment>What a screen reader calls the list of the ten best scores.</extracomment>
+        <translation>Pontuações</translation>
+    </message>
+    <message>
+        <source>%1. %2, score %3</source>
+        <extracomment>A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.</extracomment>
+        <translation>%1. %2, %3 pontos</translation>
+    </message>
+</context>
+<context>
+    <name>snake::OptionsFrame</name>
+    <message>
+        <source>%1 in pixels</source>
+        <extracomment>A size editor&apos;s name for a screen reader; %1 is its frame&apos;s caption (&quot;Chunk Size&quot;).</extracomment>
+        <translation>%1 em pixels</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <extracomment>A size as a screen reader says it; %1 is the number of pixels.</extracomment>
+        <translation>%1 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>snake::OptionsWindow</name>
+    <message>
+        <source>Options</source>
+        <extracomment>The Options window&apos;s title.</extracomment>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Chunk Size</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border: the frame is about 170 pixels wide. The size of one segment of the snake.</extracomment>
+        <translation>Tamanho do pedaço</translation>
+    </message>
+    <message>
+        <source>Food Size</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border: the frame is about 170 pixels wide.</extracomment>
+        <translation>Tamanho da comida</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border. How fast the snake moves.</extracomment>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Amount of food</source>
+        <extracomment>A frame&apos;s caption, on one line in its top border: the frame is only about 95 pixels wide, so this must stay as short as the English. How many food items lie on the field.</extracomment>
+        <translation>Qtd. de comida</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>A small button that closes Options and goes back to the game: keep it short.</extracomment>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
     <name>snake::Program</name>
     <message>
         <source>cannot connect to the Wayland display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível conectar à tela Wayland &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>the window system &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema de janelas &quot;%1&quot; não pôde ser iniciado.</translation>
     </message>
     <message>
         <source>cannot open the display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir a tela &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>no display to open: DISPLAY is not set (start the game from a desktop session).</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tela para abrir: DISPLAY não está definida (inicie o jogo a partir de uma sessão gráfica).</translation>
     </message>
     <message>
         <source>Steer a growing snake to its food with the arrow keys; the walls and its own body end the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guie com as setas uma cobra que cresce até a comida; as paredes e o próprio corpo dela encerram o jogo.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a ajuda das opções de linha de comando.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>
