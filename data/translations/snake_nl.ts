@@ -35,7 +35,7 @@
     <message>
         <source>You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your score is calculated from the options you choose and the number of chunks you manage to give your snake.</source>
         <extracomment>How to play. The whole description must fit its box, whose text shrinks to make it fit.</extracomment>
-        <translation>Vang het blauwe voedsel om je slang te laten groeien. Stuur hem met de pijltjestoetsen. Je score wordt berekend uit de opties die je kiest en het aantal stukken dat je je slang weet te geven.</translation>
+        <translation>Vang het blauwe voer om je slang te laten groeien. Stuur hem met de pijltjestoetsen. Je score wordt berekend uit de opties die je kiest en het aantal segmenten dat je je slang weet te geven.</translation>
     </message>
 </context>
 <context>
@@ -168,12 +168,12 @@ Voer je naam in</translation>
     <message>
         <source>Chunk Size</source>
         <extracomment>A frame&apos;s caption, on one line in its top border: the frame is about 170 pixels wide. The size of one segment of the snake.</extracomment>
-        <translation>Grootte van stuk</translation>
+        <translation>Segmentgrootte</translation>
     </message>
     <message>
         <source>Food Size</source>
         <extracomment>A frame&apos;s caption, on one line in its top border: the frame is about 170 pixels wide.</extracomment>
-        <translation>Voedselgrootte</translation>
+        <translation>Voergrootte</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -183,7 +183,7 @@ Voer je naam in</translation>
     <message>
         <source>Amount of food</source>
         <extracomment>A frame&apos;s caption, on one line in its top border: the frame is only about 95 pixels wide, so this must stay as short as the English. How many food items lie on the field.</extracomment>
-        <translation>Hoeveel voedsel</translation>
+        <translation>Hoeveel voer</translation>
     </message>
     <message>
         <source>Back</source>
@@ -211,7 +211,7 @@ Voer je naam in</translation>
     </message>
     <message>
         <source>Steer a growing snake to its food with the arrow keys; the walls and its own body end the game.</source>
-        <translation>Stuur een groeiende slang met de pijltjestoetsen naar zijn voedsel; de muren en zijn eigen lijf beëindigen het spel.</translation>
+        <translation>Stuur een groeiende slang met de pijltjestoetsen naar zijn voer; de muren en zijn eigen lijf beëindigen het spel.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
