@@ -207,7 +207,7 @@ Digite seu nome</translation>
     </message>
     <message>
         <source>no display to open: DISPLAY is not set (start the game from a desktop session).</source>
-        <translation>nenhuma tela para abrir: DISPLAY não está definida (inicie o jogo a partir de uma sessão gráfica).</translation>
+        <translation>nenhuma tela para abrir: a variável DISPLAY não está definida (inicie o jogo a partir de uma sessão gráfica).</translation>
     </message>
     <message>
         <source>Steer a growing snake to its food with the arrow keys; the walls and its own body end the game.</source>
