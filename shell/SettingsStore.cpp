@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
@@ -68,21 +69,18 @@ File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std
   const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) file = {File::Unreadable, {}, SystemError(), {}, {}, {}};
   if (fd < 0) return file;  // a link to nothing is missing: a save writes through it
+  const auto closed = qScopeGuard([fd] { ::close(fd); });
   ::fstat(fd, &file.st);
   file.identity = FileId(file.st);
   for (const long part : {long(file.st.st_size), file.st.st_mtim.tv_sec, file.st.st_mtim.tv_nsec, file.st.st_ctim.tv_sec,
                           file.st.st_ctim.tv_nsec})
     file.identity += ':' + std::to_string(part);
-  if (file.identity == known) {  // the caller keeps what it read of it
-    ::close(fd);
-    return file;
-  }
+  if (file.identity == known) return file;  // the caller keeps what it read of it
   ::lstat(Native(path).constData(), &file.name);
   if (S_ISDIR(file.st.st_mode)) file.problem = "a folder stands in its place";
   else if (!S_ISREG(file.st.st_mode)) file.problem = "it is not a plain file";
   else if (file.st.st_size > kMaxTableBytes) file.problem = "it is larger than 1 MiB";
   else file.document = read(fd, &file.problem);
-  ::close(fd);
   file.state = file.problem.isEmpty() ? File::Whole : File::Damaged;
   return file;
 }
@@ -215,9 +213,7 @@ void SettingsStore::Write(const std::string& section, const std::string& key, co
   written_[{section, key}] = value;
 }
 
-void SettingsStore::Flush() {
-  if (!written_.empty()) Hold([] {});
-}
+void SettingsStore::Flush() { if (!written_.empty()) Hold([] {}); }
 
 void SettingsStore::Hold(const std::function<void()>& change) {
   if (lock_ >= 0) return change();  // saved when the outer hold ends
@@ -242,13 +238,15 @@ QString SettingsStore::Lock() {
   struct stat folder {}, st {};
   if (table.isEmpty()) return why;
   if (!MakeFolders(Native(folderPath), &folder)) return QString("the folder %1 cannot be made").arg(folderPath);
-  const int fd = ::open(Native(table + ".lock").constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd = ::open(Native(table + ".lock").constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        0644);
   const int error = fd < 0 ? errno : 0;
   if (error != 0 && error != ELOOP && error != EISDIR)
     return QString("the lock file %1 cannot be opened (%2)").arg(lock, SystemError(error));
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) ::close(fd);
-    return QString("%1 stands where the game keeps its lock file and is %2").arg(lock, error == ELOOP ? "a link" : "not a file");
+    return QString("%1 stands where the game keeps its lock file and is %2")
+        .arg(lock, error == ELOOP ? "a link" : "not a file");
   }
   if (::geteuid() == 0 && st.st_uid != folder.st_uid) (void)::fchown(fd, folder.st_uid, folder.st_gid);
   // The wait keeps the windows painted; the player's input waits its turn. LOCK_NB never sleeps, so
