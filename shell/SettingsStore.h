@@ -39,9 +39,9 @@ class SettingsStore {
   static QString FilePath(const std::string& application);
 
  private:
-  const QJsonObject& Look();
+  void Look();  // into looked_
   QJsonObject EarlierTable(const QString& path);
-  bool Lock();
+  QString Lock();  // why the store cannot be locked, or nothing
   void Save();
   void Say(const QString& message, bool once = false);
   void NotSaved(const QString& why);
