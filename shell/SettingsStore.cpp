@@ -11,9 +11,9 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <cerrno>
-#include <cstring>
 #include <thread>
 
+#include "shell/Language.h"
 #include "shell/TableFormat.h"
 
 namespace snake {
@@ -35,7 +35,7 @@ QString Q(const std::string& text) {
   return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)(QByteArray::fromStdString(text));
 }
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-QString SystemError(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemError(int error = errno) { return Language::SystemErrorText(error); }
 std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino); }
 
 // The table in the folder the environment names at this moment: the path the store uses, empty with why
@@ -47,9 +47,9 @@ Place Where(const std::string& application) {
   const QString name = QFile::decodeName(folder), file = "/" + Q(application) + ".json";
   const QString shown = QDir::cleanPath(name) + file;
   // Qt names files in UTF-8 and would write to a folder named with replacement characters instead.
-  if (folder.isEmpty()) return {{}, "there is no home folder (HOME is not set and this user has none)", shown};
+  if (folder.isEmpty()) return {{}, SettingsStore::tr("there is no home folder (HOME is not set and this user has none)"), shown};
   if (Native(name) != folder)
-    return {{}, QString("the name of the folder %1 is not UTF-8, which the game cannot use").arg(name), shown};
+    return {{}, SettingsStore::tr("the name of the folder %1 is not UTF-8, which the game cannot use").arg(name), shown};
   return {name + file, {}, shown};
 }
 
@@ -77,9 +77,9 @@ File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std
     file.identity += ':' + std::to_string(part);
   if (file.identity == known) return file;  // the caller keeps what it read of it
   ::lstat(Native(path).constData(), &file.name);
-  if (S_ISDIR(file.st.st_mode)) file.problem = "a folder stands in its place";
-  else if (!S_ISREG(file.st.st_mode)) file.problem = "it is not a plain file";
-  else if (file.st.st_size > kMaxTableBytes) file.problem = "it is larger than 1 MiB";
+  if (S_ISDIR(file.st.st_mode)) file.problem = SettingsStore::tr("a folder stands in its place");
+  else if (!S_ISREG(file.st.st_mode)) file.problem = SettingsStore::tr("it is not a plain file");
+  else if (file.st.st_size > kMaxTableBytes) file.problem = TooLargeText();
   else file.document = read(fd, &file.problem);
   file.state = file.problem.isEmpty() ? File::Whole : File::Damaged;
   return file;
@@ -102,8 +102,8 @@ QString KeptSuffix(const QString& path, const File& file) {
 }
 
 QString DamagedWord(const QString& shown, const QString& problem, const QString& kept) {
-  return QString("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
-                 "next score is saved; it is then kept beside the new table as:\n%3").arg(shown, problem, kept);
+  return SettingsStore::tr("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
+            "next score is saved; it is then kept beside the new table as:\n%3").arg(shown, problem, kept);
 }
 
 // Makes `folder` and those above it that are missing. Root gives each the owner of the folder it is made
@@ -126,12 +126,12 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
   const bool plain = old.state == File::Whole || (old.state == File::Damaged && S_ISREG(old.name.st_mode));
   struct stat owner = old.st, st {};
   if (!plain && ::stat(Native(QFileInfo(target).path()).constData(), &owner) != 0) return SystemError();
-  if (plain && ::access(to.constData(), W_OK) != 0) return QString("the file cannot be written (%1)").arg(SystemError());
+  if (plain && ::access(to.constData(), W_OK) != 0) return SettingsStore::tr("the file cannot be written (%1)").arg(SystemError());
   bool linked = false, moved = false;
   int fd = -1;
   // The first failure is the one told: its errno is taken before anything is undone.
   const auto failed = [&](const char* what) {
-    const QString why = QString(what).arg(SystemError());
+    const QString why = SettingsStore::tr(what).arg(SystemError());
     if (fd >= 0) ::close(fd);
     ::unlink(temporary.constData());
     if (linked) ::unlink(keptName.constData());
@@ -139,21 +139,21 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
     return why;
   };
   // Only a save cut short leaves that name, and the lock is ours.
-  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed("what a save cut short left stays (%1)");
+  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "what a save cut short left stays (%1)"));
   if ((fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)) < 0)
-    return failed("the new table cannot be made (%1)");
-  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) return failed("the owner cannot be kept (%1)");
-  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0) return failed("the mode cannot be kept (%1)");
+    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table cannot be made (%1)"));
+  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the owner cannot be kept (%1)"));
+  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the mode cannot be kept (%1)"));
   for (ssize_t done = 0, n = 0; done < text.size(); done += n)
     if ((n = ::write(fd, text.constData() + done, text.size() - done)) < 0) return failed("%1");
-  if (::fsync(fd) != 0) return failed("the new table could not be written to the disk (%1)");
+  if (::fsync(fd) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table could not be written to the disk (%1)"));
   if (::close(std::exchange(fd, -1)) != 0) return failed("%1");
   if (!kept.isEmpty() && ::lstat(keptName.constData(), &st) != 0) {  // else a save cut short kept it already
     if (S_ISREG(old.name.st_mode))  // it stays in place too, until the new table replaces it
       linked = ::link(to.constData(), keptName.constData()) == 0 || QFile::copy(target, kept);
     else  // a link or a folder is moved, so nothing it leads to is touched
       moved = ::rename(to.constData(), keptName.constData()) == 0;
-    if (!linked && !moved) return failed("the damaged file could not be kept under another name (%1)");
+    if (!linked && !moved) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the damaged file could not be kept under another name (%1)"));
   }
   return ::rename(temporary.constData(), to.constData()) == 0 ? QString() : failed("%1");
 }
@@ -193,8 +193,8 @@ void SettingsStore::Look() {
   for (const char* section : kTableSections) table.insert(section, read.value(section));
   if (file.state == File::Damaged) Say(DamagedWord(shown, file.problem, shown + KeptSuffix(path, file)), true);
   if (file.state == File::Unreadable)
-    Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can "
-                "be read.").arg(shown, file.problem), true);
+    Say(tr("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be "
+           "read.").arg(shown, file.problem), true);
 }
 
 // Carried over only while neither a table nor a kept damaged copy of one stands beside it.
@@ -204,7 +204,7 @@ QJsonObject SettingsStore::EarlierTable(const QString& path) {
     return {};
   const File file = ReadFile(path.chopped(4) + "conf", &ReadEarlierTable);
   if (file.state == File::Damaged || file.state == File::Unreadable)
-    Say(QString("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
+    Say(tr("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
             .arg(FilePath(application_).chopped(4) + "conf", file.problem), true);
   return file.document;
 }
@@ -237,16 +237,16 @@ QString SettingsStore::Lock() {
   const QString folderPath = QFileInfo(table).path(), lock = shown + ".lock";
   struct stat folder {}, st {};
   if (table.isEmpty()) return why;
-  if (!MakeFolders(Native(folderPath), &folder)) return QString("the folder %1 cannot be made").arg(folderPath);
+  if (!MakeFolders(Native(folderPath), &folder)) return tr("the folder %1 cannot be made").arg(folderPath);
   const int fd = ::open(Native(table + ".lock").constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                         0644);
   const int error = fd < 0 ? errno : 0;
   if (error != 0 && error != ELOOP && error != EISDIR)
-    return QString("the lock file %1 cannot be opened (%2)").arg(lock, SystemError(error));
+    return tr("the lock file %1 cannot be opened (%2)").arg(lock, SystemError(error));
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) ::close(fd);
-    return QString("%1 stands where the game keeps its lock file and is %2")
-        .arg(lock, error == ELOOP ? "a link" : "not a file");
+    return error == ELOOP ? tr("%1 stands where the game keeps its lock file and is a link").arg(lock)
+                          : tr("%1 stands where the game keeps its lock file and is not a file").arg(lock);
   }
   if (::geteuid() == 0 && st.st_uid != folder.st_uid) (void)::fchown(fd, folder.st_uid, folder.st_gid);
   // The wait keeps the windows painted; the player's input waits its turn. LOCK_NB never sleeps, so
@@ -256,8 +256,8 @@ QString SettingsStore::Lock() {
     if (failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
       ::close(fd);
       return failure == EWOULDBLOCK
-                 ? QString("another program kept it locked for more than %1 seconds").arg(lockWait_.count() / 1000.0)
-                 : QString("the lock file %1 cannot be locked (%2)").arg(lock, SystemError(failure));
+                 ? tr("another program kept it locked for more than %n second(s)", nullptr, int(lockWait_.count() / 1000))
+                 : tr("the lock file %1 cannot be locked (%2)").arg(lock, SystemError(failure));
     }
     wait_(std::chrono::milliseconds(20));
   }
@@ -270,7 +270,7 @@ void SettingsStore::Save() {
   const auto [path, why, shown] = Where(application_);
   if (path.isEmpty()) return NotSaved(why);
   const File file = ReadFile(path, &ReadTable);
-  if (file.state == File::Unreadable) return NotSaved(QString("the file cannot be read (%1)").arg(file.problem));
+  if (file.state == File::Unreadable) return NotSaved(tr("the file cannot be read (%1)").arg(file.problem));
   QJsonObject document = file.state == File::Missing ? EarlierTable(path) : file.document;
   for (const auto& [name, value] : std::exchange(written_, {})) {
     QJsonObject group = document.value(Q(name.first)).toObject();
@@ -280,7 +280,7 @@ void SettingsStore::Save() {
   // Indented for a reader, unless that alone would take a file the store read past its cap.
   QByteArray text = TableText(document, QJsonDocument::Indented);
   if (text.size() > kMaxTableBytes) text = TableText(document, QJsonDocument::Compact);
-  if (text.size() > kMaxTableBytes) return NotSaved("the table would be larger than 1 MiB");
+  if (text.size() > kMaxTableBytes) return NotSaved(tr("the table would be larger than 1 MiB"));
   const bool damaged = file.state == File::Damaged;
   const QString suffix = damaged ? KeptSuffix(path, file) : QString();
   // A link to a whole table is written through; a damaged one is kept aside as it is.
@@ -289,7 +289,7 @@ void SettingsStore::Save() {
     return NotSaved(failed);
   // Said when the table was read, unless the name it was said to get was taken since.
   if (damaged && !told_.count(DamagedWord(shown, file.problem, shown + suffix)))
-    Say(QString("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
+    Say(tr("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
             .arg(shown, file.problem, shown + suffix));
 }
 
@@ -299,8 +299,8 @@ void SettingsStore::Say(const QString& message, bool once) {
 }
 
 void SettingsStore::NotSaved(const QString& why) {
-  Say(QString("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are "
-              "kept as they were.").arg(FilePath(application_), why));
+  Say(tr("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are kept "
+         "as they were.").arg(FilePath(application_), why));
 }
 
 void SettingsStore::Deliver() {

@@ -3,6 +3,7 @@
 // held against other copies of the game by an flock on a lock file that stays, and keeps a file it cannot
 // read beside the new table. The player is told once the lock is let go, so a box never holds the store.
 #pragma once
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <chrono>
@@ -16,6 +17,8 @@
 namespace snake {
 
 class SettingsStore {
+  Q_DECLARE_TR_FUNCTIONS(snake::SettingsStore)
+
  public:
   using Tell = std::function<void(const QString&)>;            // shows the player a plain message
   using Wait = std::function<void(std::chrono::milliseconds)>;  // passes time, keeping the windows painted

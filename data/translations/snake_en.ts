@@ -1,0 +1,14 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>snake::SettingsStore</name>
+    <message numerus="yes">
+        <source>another program kept it locked for more than %n second(s)</source>
+        <translation>
+            <numerusform>another program kept it locked for more than %n second</numerusform>
+            <numerusform>another program kept it locked for more than %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
