@@ -105,11 +105,11 @@ Digite seu nome</translation>
     </message>
     <message>
         <source>Another game saved a score meanwhile: your score of %1 is no longer among the ten best.</source>
-        <translation>Outro jogo salvou uma pontuação enquanto isso: seus %1 pontos não estão mais entre os dez melhores.</translation>
+        <translation>Outro jogo salvou uma pontuação enquanto isso: sua pontuação de %1 não está mais entre as dez melhores.</translation>
     </message>
     <message>
         <source>Another game saved a score meanwhile: your score of %1 is now rank %2.</source>
-        <translation>Outro jogo salvou uma pontuação enquanto isso: seus %1 pontos agora estão na posição %2.</translation>
+        <translation>Outro jogo salvou uma pontuação enquanto isso: sua pontuação de %1 agora está na posição %2.</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@ Digite seu nome</translation>
     <message>
         <source>%1. %2, score %3</source>
         <extracomment>A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.</extracomment>
-        <translation>%1. %2, %3 pontos</translation>
+        <translation>%1. %2, pontuação %3</translation>
     </message>
     <message>
         <source>(no name)</source>
