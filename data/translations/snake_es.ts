@@ -37,6 +37,11 @@
         <extracomment>How to play. The whole description must fit its box, whose text shrinks to make it fit.</extracomment>
         <translation>Atrapa la comida azul para que tu serpiente crezca. Dirígela con las teclas de cursor. Tu puntuación depende de las opciones que elijas y del número de segmentos que consigas darle a tu serpiente.</translation>
     </message>
+    <message>
+        <source>Version number %1</source>
+        <extracomment>What a screen reader says for the version in About; %1 is the version (1.1.5). Keep three words or more: a screen reader leaves shorter texts of a dialog unread when it opens.</extracomment>
+        <translation>Número de versión %1</translation>
+    </message>
 </context>
 <context>
     <name>snake::Game</name>
@@ -83,9 +88,9 @@
         <translation>&amp;Acerca de Coilquest...</translation>
     </message>
     <message>
-        <source>Game over. %1</source>
-        <extracomment>Spoken by a screen reader when a game ends; %1 is the score line.</extracomment>
-        <translation>Fin de la partida. %1</translation>
+        <source>Game over. Score: %1</source>
+        <extracomment>Spoken by a screen reader when a game ends; %1 is the game&apos;s score.</extracomment>
+        <translation>Fin de la partida. Puntos: %1</translation>
     </message>
 </context>
 <context>
@@ -144,6 +149,11 @@ Escribe tu nombre</translation>
         <extracomment>A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.</extracomment>
         <translation>%1. %2, %3 puntos</translation>
     </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>How a screen reader says a name left empty in the high scores.</extracomment>
+        <translation>(sin nombre)</translation>
+    </message>
 </context>
 <context>
     <name>snake::OptionsFrame</name>
@@ -152,10 +162,13 @@ Escribe tu nombre</translation>
         <extracomment>A size editor&apos;s name for a screen reader; %1 is its frame&apos;s caption (&quot;Chunk Size&quot;).</extracomment>
         <translation>%1 en píxeles</translation>
     </message>
-    <message>
-        <source>%1 pixels</source>
-        <extracomment>A size as a screen reader says it; %1 is the number of pixels.</extracomment>
-        <translation>%1 píxeles</translation>
+    <message numerus="yes">
+        <source>%Ln pixels</source>
+        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <translation>
+            <numerusform>%Ln píxel</numerusform>
+            <numerusform>%Ln píxeles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -220,6 +233,209 @@ Escribe tu nombre</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>snake::SettingsStore</name>
+    <message>
+        <source>there is no home folder (HOME is not set and this user has none)</source>
+        <translation>no hay carpeta personal (HOME no está definida y este usuario no tiene ninguna)</translation>
+    </message>
+    <message>
+        <source>the name of the folder %1 is not UTF-8, which the game cannot use</source>
+        <translation>el nombre de la carpeta %1 no está en UTF-8, así que el juego no puede usarla</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>en su lugar hay una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
+%3</source>
+        <translation>No se puede leer el archivo de récords %1 (%2), así que no se muestra ninguna puntuación. Se queda como está hasta que se guarde la próxima puntuación; entonces se conserva junto a la tabla nueva como:
+%3</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>no se puede escribir en el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>no se pueden quitar los restos de un guardado interrumpido (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>no se puede crear la tabla nueva (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>no se puede conservar el propietario (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>no se pueden conservar los permisos (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>no se pudo escribir la tabla nueva en el disco (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>no se pudo conservar el archivo dañado con otro nombre (%1)</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
+        <translation>No se puede leer el archivo de récords %1 (%2), así que no se muestra ninguna puntuación. No se podrá guardar ninguna hasta que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.</source>
+        <translation>No se puede leer el antiguo archivo de récords %1 (%2), así que sus puntuaciones no se recuperan.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be opened (%2)</source>
+        <translation>no se puede abrir el archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 stands where the game keeps its lock file and is a link</source>
+        <translation>%1 ocupa el lugar del archivo de bloqueo del juego y es un enlace</translation>
+    </message>
+    <message>
+        <source>%1 stands where the game keeps its lock file and is not a file</source>
+        <translation>%1 ocupa el lugar del archivo de bloqueo del juego y no es un archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for more than %n second(s)</source>
+        <translation>
+            <numerusform>otro programa mantuvo el archivo bloqueado más de %n segundo</numerusform>
+            <numerusform>otro programa mantuvo el archivo bloqueado más de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked (%2)</source>
+        <translation>no se puede bloquear el archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>the table would be larger than 1 MiB</source>
+        <translation>la tabla ocuparía más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read (%2). It has been kept as it was, as:
+%3</source>
+        <translation>No se pudo leer el archivo de récords %1 (%2). Se ha conservado tal como estaba, como:
+%3</translation>
+    </message>
+    <message>
+        <source>The high scores could not be saved to %1: %2.
+The game goes on; the high scores saved before are kept as they were.</source>
+        <translation>No se pudieron guardar los récords en %1: %2.
+El juego continúa; los récords guardados antes se quedan como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFormat</name>
+    <message>
+        <source>no error occurred</source>
+        <translation>no se produjo ningún error</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>objeto sin terminar</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>falta el separador de nombre</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>array sin terminar</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>falta el separador de valores</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valor no válido</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>final no válido tras un número</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>número no válido</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>secuencia de escape no válida</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>cadena UTF-8 no válida</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>cadena sin terminar</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>falta un objeto tras una coma</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>documento demasiado anidado</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>documento demasiado grande</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>datos sobrantes al final del documento</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is neither text nor a number</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; no es ni texto ni un número</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>it cannot be copied into memory</source>
+        <translation>no se puede copiar en la memoria</translation>
+    </message>
+    <message>
+        <source>it is not in the form the game wrote</source>
+        <translation>no tiene la forma en que lo escribe el juego</translation>
     </message>
 </context>
 </TS>
