@@ -72,7 +72,7 @@ struct WideView : GameView {
   float ScoreLabelTop() const override { return 0; }
   void SetScoreLabelTop(float) override {}
   float ScoreLabelHeight() const override { return 315; }
-  void GameEnded() override {}
+  void GameEnded(int32_t) override {}
 };
 
 using testing::FakeOptionsView;

@@ -77,7 +77,8 @@ AboutWindow::AboutWindow(QWidget* parent)
   //: The game's name and its author's. Quorl Brackle is a person's name: keep it as it is. One line of
   //: a narrow box.
   Coilquest = MakeLabel(this, "Coilquest", tr("Snake by Quorl Brackle"), true);
-  PlaceInTwips(Coilquest, 1050, 240, 3885, 480);
+  // One line high: its box ends where the version's begins, as a reader going by position expects.
+  PlaceInTwips(Coilquest, 1050, 240, 3885, 360);
   lblVersion = MakeLabel(this, "lblVersion", QString(), false);
   PlaceInTwips(lblVersion, 1050, 600, 3885, 225);
   lblDescription = MakeLabel(this, "lblDescription", DescriptionText(), true);
@@ -116,7 +117,12 @@ QString AboutWindow::VersionText() {
 
 QString AboutWindow::ShownDescription() const { return lblDescription->text(); }
 
-void AboutWindow::Form_Load() { lblVersion->setText(VersionText()); }
+void AboutWindow::Form_Load() {
+  lblVersion->setText(VersionText());
+  //: What a screen reader says for the version in About; %1 is the version (1.1.5). Keep three words
+  //: or more: a screen reader leaves shorter texts of a dialog unread when it opens.
+  lblVersion->setAccessibleName(tr("Version number %1").arg(VersionText()));
+}
 
 void AboutWindow::cmdOK_Click() { hide(); }
 

@@ -28,7 +28,7 @@ class GameWindow : public QMainWindow, public GameView {
   float ScoreLabelTop() const override;
   void SetScoreLabelTop(float top) override;
   float ScoreLabelHeight() const override;
-  void GameEnded() override;
+  void GameEnded(int32_t score) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

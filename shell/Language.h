@@ -16,7 +16,8 @@ class Language {
   Language(const Language&) = delete;
   Language& operator=(const Language&) = delete;
 
-  bool GameTranslated() const { return game_.isEmpty() == false; }
+  // Whether the game's own texts are in the locale's language, not English.
+  bool GameTranslated() const { return translated_; }
   bool QtTranslated() const { return qt_.isEmpty() == false; }
 
   // The system's description of `error` (an errno value) in the language of the game's texts.
@@ -24,6 +25,7 @@ class Language {
 
  private:
   QTranslator game_, qt_;
+  bool translated_ = false;
 };
 
 }  // namespace snake

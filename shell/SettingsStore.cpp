@@ -8,15 +8,25 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QJsonDocument>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <cerrno>
-#include <cstring>
 #include <thread>
 
+#include "shell/Language.h"
 #include "shell/TableFormat.h"
 
 namespace snake {
+
+std::string SettingsStore::NativeFolder(const std::string& application) {
+  // A relative XDG_CONFIG_HOME or HOME would give each start folder a table of its own; HOME unset would
+  // give root's table to the whole machine. Bytes, not text: a folder's name need not be UTF-8.
+  std::string base = qgetenv("XDG_CONFIG_HOME").toStdString(), home = qgetenv("HOME").toStdString();
+  if (base.starts_with('/')) return base + '/' + application;
+  const passwd* user = home.starts_with('/') ? nullptr : ::getpwuid(::getuid());
+  if (user && user->pw_dir) home = user->pw_dir;
+  return home.starts_with('/') ? home + "/.config/" + application : std::string();
+}
 
 namespace {
 
@@ -25,18 +35,22 @@ QString Q(const std::string& text) {
   return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)(QByteArray::fromStdString(text));
 }
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-QString SystemError(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemError(int error = errno) { return Language::SystemErrorText(error); }
 std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino); }
 
-// The table's path in the folder the environment names at this moment, or why the game cannot use it.
-QString TablePath(const std::string& application, QString* why) {
+// The table in the folder the environment names at this moment: the path the store uses, empty with why
+// the game cannot use that folder, and the path as the player reads it.
+struct Place { QString path, why, shown; };
+
+Place Where(const std::string& application) {
   const QByteArray folder = QByteArray::fromStdString(SettingsStore::NativeFolder(application));
+  const QString name = QFile::decodeName(folder), file = "/" + Q(application) + ".json";
+  const QString shown = QDir::cleanPath(name) + file;
   // Qt names files in UTF-8 and would write to a folder named with replacement characters instead.
-  if (folder.isEmpty()) *why = "there is no home folder (HOME is not set and this user has none)";
-  else if (Native(QFile::decodeName(folder)) != folder)
-    *why = QString("the name of the folder %1 is not UTF-8, which the game cannot use").arg(QFile::decodeName(folder));
-  else return QFile::decodeName(folder) + '/' + Q(application) + ".json";
-  return {};
+  if (folder.isEmpty()) return {{}, SettingsStore::tr("there is no home folder (HOME is not set and this user has none)"), shown};
+  if (Native(name) != folder)
+    return {{}, SettingsStore::tr("the name of the folder %1 is not UTF-8, which the game cannot use").arg(name), shown};
+  return {name + file, {}, shown};
 }
 
 struct File {
@@ -55,21 +69,18 @@ File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std
   const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) file = {File::Unreadable, {}, SystemError(), {}, {}, {}};
   if (fd < 0) return file;  // a link to nothing is missing: a save writes through it
+  const auto closed = qScopeGuard([fd] { ::close(fd); });
   ::fstat(fd, &file.st);
   file.identity = FileId(file.st);
   for (const long part : {long(file.st.st_size), file.st.st_mtim.tv_sec, file.st.st_mtim.tv_nsec, file.st.st_ctim.tv_sec,
                           file.st.st_ctim.tv_nsec})
     file.identity += ':' + std::to_string(part);
-  if (file.identity == known) {  // the caller keeps what it read of it
-    ::close(fd);
-    return file;
-  }
+  if (file.identity == known) return file;  // the caller keeps what it read of it
   ::lstat(Native(path).constData(), &file.name);
-  if (S_ISDIR(file.st.st_mode)) file.problem = "a folder stands in its place";
-  else if (!S_ISREG(file.st.st_mode)) file.problem = "it is not a plain file";
-  else if (file.st.st_size > kMaxTableBytes) file.problem = "it is larger than 1 MiB";
+  if (S_ISDIR(file.st.st_mode)) file.problem = SettingsStore::tr("a folder stands in its place");
+  else if (!S_ISREG(file.st.st_mode)) file.problem = SettingsStore::tr("it is not a plain file");
+  else if (file.st.st_size > kMaxTableBytes) file.problem = TooLargeText();
   else file.document = read(fd, &file.problem);
-  ::close(fd);
   file.state = file.problem.isEmpty() ? File::Whole : File::Damaged;
   return file;
 }
@@ -91,8 +102,8 @@ QString KeptSuffix(const QString& path, const File& file) {
 }
 
 QString DamagedWord(const QString& shown, const QString& problem, const QString& kept) {
-  return QString("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
-                 "next score is saved; it is then kept beside the new table as:\n%3").arg(shown, problem, kept);
+  return SettingsStore::tr("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
+            "next score is saved; it is then kept beside the new table as:\n%3").arg(shown, problem, kept);
 }
 
 // Makes `folder` and those above it that are missing. Root gives each the owner of the folder it is made
@@ -115,11 +126,12 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
   const bool plain = old.state == File::Whole || (old.state == File::Damaged && S_ISREG(old.name.st_mode));
   struct stat owner = old.st, st {};
   if (!plain && ::stat(Native(QFileInfo(target).path()).constData(), &owner) != 0) return SystemError();
-  if (plain && ::access(to.constData(), W_OK) != 0) return QString("the file cannot be written (%1)").arg(SystemError());
+  if (plain && ::access(to.constData(), W_OK) != 0) return SettingsStore::tr("the file cannot be written (%1)").arg(SystemError());
   bool linked = false, moved = false;
   int fd = -1;
+  // The first failure is the one told: its errno is taken before anything is undone.
   const auto failed = [&](const char* what) {
-    const QString why = QString(what).arg(SystemError());
+    const QString why = SettingsStore::tr(what).arg(SystemError());
     if (fd >= 0) ::close(fd);
     ::unlink(temporary.constData());
     if (linked) ::unlink(keptName.constData());
@@ -127,80 +139,62 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
     return why;
   };
   // Only a save cut short leaves that name, and the lock is ours.
-  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed("what a save cut short left stays (%1)");
+  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "what a save cut short left stays (%1)"));
   if ((fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)) < 0)
-    return failed("the new table cannot be made (%1)");
-  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) return failed("the owner cannot be kept (%1)");
-  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0) return failed("the mode cannot be kept (%1)");
+    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table cannot be made (%1)"));
+  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the owner cannot be kept (%1)"));
+  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the mode cannot be kept (%1)"));
   for (ssize_t done = 0, n = 0; done < text.size(); done += n)
     if ((n = ::write(fd, text.constData() + done, text.size() - done)) < 0) return failed("%1");
-  if (::fsync(fd) != 0) return failed("the new table could not be written to the disk (%1)");
+  if (::fsync(fd) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table could not be written to the disk (%1)"));
   if (::close(std::exchange(fd, -1)) != 0) return failed("%1");
   if (!kept.isEmpty() && ::lstat(keptName.constData(), &st) != 0) {  // else a save cut short kept it already
     if (S_ISREG(old.name.st_mode))  // it stays in place too, until the new table replaces it
       linked = ::link(to.constData(), keptName.constData()) == 0 || QFile::copy(target, kept);
     else  // a link or a folder is moved, so nothing it leads to is touched
       moved = ::rename(to.constData(), keptName.constData()) == 0;
-    if (!linked && !moved) return failed("the damaged file could not be kept under another name (%1)");
+    if (!linked && !moved) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the damaged file could not be kept under another name (%1)"));
   }
   return ::rename(temporary.constData(), to.constData()) == 0 ? QString() : failed("%1");
 }
 
 }  // namespace
 
+QString SettingsStore::FilePath(const std::string& application) { return Where(application).shown; }
+
 SettingsStore::SettingsStore(std::string application, Tell tell, Wait wait, std::chrono::milliseconds lockWait)
     : application_(std::move(application)), tell_(std::move(tell)),
       wait_(wait ? std::move(wait) : [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }),
       lockWait_(lockWait) {}
 
-std::string SettingsStore::NativeFolder(const std::string& application) {
-  // A relative XDG_CONFIG_HOME or HOME would give each start folder a table of its own; HOME unset would
-  // give root's table to the whole machine. Bytes, not text: a folder's name need not be UTF-8.
-  std::string base = qgetenv("XDG_CONFIG_HOME").toStdString(), home = qgetenv("HOME").toStdString();
-  if (!base.starts_with('/')) {
-    const passwd* user = home.starts_with('/') ? nullptr : ::getpwuid(::getuid());
-    if (user) home = user->pw_dir ? user->pw_dir : "";
-    if (!home.starts_with('/')) return {};
-    base = home + "/.config";
-  }
-  return base + '/' + application;
-}
-
-QString SettingsStore::FilePath(const std::string& application) {
-  return QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(NativeFolder(application)))) + '/' +
-         Q(application) + ".json";
-}
-
 std::string SettingsStore::Read(const std::string& section, const std::string& key, const std::string& defaultValue) {
   if (const auto it = written_.find({section, key}); it != written_.end()) return it->second;
   // A box pumps events and another game may save while it is open: the key is read from a look taken after
   // the box, so one look never mixes two files.
-  const QJsonObject* table = &Look();
+  Look();
   if (!said_.empty()) {
     Deliver();
-    table = &Look();
+    Look();
   }
-  const QJsonValue value = table->value(Q(section)).toObject().value(Q(key));
+  const QJsonValue value = looked_.second.value(Q(section)).toObject().value(Q(key));
   // A number reads as its text: 50 as "50".
   return value.isString() || value.isDouble() ? value.toVariant().toString().toStdString() : defaultValue;
 }
 
 // Twenty reads make one table: a file is parsed again only when its records changed.
-const QJsonObject& SettingsStore::Look() {
+void SettingsStore::Look() {
   auto& [identity, table] = looked_;
-  QString why;
-  const QString path = TablePath(application_, &why), shown = FilePath(application_);
+  const auto [path, why, shown] = Where(application_);
   const File file = path.isEmpty() ? File() : ReadFile(path, &ReadTable, identity);
-  if (!file.identity.empty() && file.identity == identity) return table;
+  if (!file.identity.empty() && file.identity == identity) return;
   identity = file.identity;
   const QJsonObject read = file.state == File::Missing && !path.isEmpty() ? EarlierTable(path) : file.document;
   table = {};  // the table alone: what else the file holds is read again at a save
   for (const char* section : kTableSections) table.insert(section, read.value(section));
   if (file.state == File::Damaged) Say(DamagedWord(shown, file.problem, shown + KeptSuffix(path, file)), true);
   if (file.state == File::Unreadable)
-    Say(QString("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can "
-                "be read.").arg(shown, file.problem), true);
-  return table;
+    Say(tr("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be "
+           "read.").arg(shown, file.problem), true);
 }
 
 // Carried over only while neither a table nor a kept damaged copy of one stands beside it.
@@ -210,7 +204,7 @@ QJsonObject SettingsStore::EarlierTable(const QString& path) {
     return {};
   const File file = ReadFile(path.chopped(4) + "conf", &ReadEarlierTable);
   if (file.state == File::Damaged || file.state == File::Unreadable)
-    Say(QString("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
+    Say(tr("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
             .arg(FilePath(application_).chopped(4) + "conf", file.problem), true);
   return file.document;
 }
@@ -219,13 +213,12 @@ void SettingsStore::Write(const std::string& section, const std::string& key, co
   written_[{section, key}] = value;
 }
 
-void SettingsStore::Flush() {
-  if (!written_.empty()) Hold([] {});
-}
+void SettingsStore::Flush() { if (!written_.empty()) Hold([] {}); }
 
 void SettingsStore::Hold(const std::function<void()>& change) {
   if (lock_ >= 0) return change();  // saved when the outer hold ends
-  if (!Lock()) {
+  if (const QString why = Lock(); !why.isEmpty()) {
+    NotSaved(why);
     written_.clear();  // reads then show what the store really holds
     return Deliver();
   }
@@ -237,54 +230,47 @@ void SettingsStore::Hold(const std::function<void()>& change) {
 
 // Not QLockFile: that is a file naming its holder's process, judged stale by that name or by its age,
 // guesses that fail across PID namespaces and for a holder that stalls. An flock on a file that stays
-// needs no guess: the kernel lets go when the holder dies, and a file opened read-only will do.
-bool SettingsStore::Lock() {
-  const auto refuse = [&](const QString& why) {
-    NotSaved(why);
-    return false;
-  };
-  QString why;
-  const QString table = TablePath(application_, &why), folderPath = QFileInfo(table).path();
-  const QString shown = FilePath(application_) + ".lock";
+// needs no guess: the kernel lets go when the holder dies, and a file opened read-only will do, so one the
+// player may not write serves as it is (O_CREAT asks nothing of a file that stands already).
+QString SettingsStore::Lock() {
+  const auto [table, why, shown] = Where(application_);
+  const QString folderPath = QFileInfo(table).path(), lock = shown + ".lock";
   struct stat folder {}, st {};
-  if (table.isEmpty()) return refuse(why);
-  if (!MakeFolders(Native(folderPath), &folder)) return refuse(QString("the folder %1 cannot be made").arg(folderPath));
-  const QByteArray path = Native(table + ".lock");
-  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0644);
-  const int error = errno;  // the first says why: a read-only retry finds no file where none could be made
-  if (fd < 0 && (error == EACCES || error == EROFS)) fd = ::open(path.constData(), O_RDONLY | flags);
-  if (fd < 0 && error != ELOOP && error != EISDIR)
-    return refuse(QString("the lock file %1 cannot be opened (%2)").arg(shown, SystemError(error)));
+  if (table.isEmpty()) return why;
+  if (!MakeFolders(Native(folderPath), &folder)) return tr("the folder %1 cannot be made").arg(folderPath);
+  const int fd = ::open(Native(table + ".lock").constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        0644);
+  const int error = fd < 0 ? errno : 0;
+  if (error != 0 && error != ELOOP && error != EISDIR)
+    return tr("the lock file %1 cannot be opened (%2)").arg(lock, SystemError(error));
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) ::close(fd);
-    return refuse(QString("%1 stands where the game keeps its lock file and is %2")
-                      .arg(shown, error == ELOOP ? "a link" : "not a file"));
+    return error == ELOOP ? tr("%1 stands where the game keeps its lock file and is a link").arg(lock)
+                          : tr("%1 stands where the game keeps its lock file and is not a file").arg(lock);
   }
   if (::geteuid() == 0 && st.st_uid != folder.st_uid) (void)::fchown(fd, folder.st_uid, folder.st_gid);
-  // The wait keeps the windows painted; the player's input waits its turn.
+  // The wait keeps the windows painted; the player's input waits its turn. LOCK_NB never sleeps, so
+  // nothing interrupts it.
   for (const auto deadline = std::chrono::steady_clock::now() + lockWait_; ::flock(fd, LOCK_EX | LOCK_NB) != 0;) {
     const int failure = errno;
-    if (failure == EINTR || (failure == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline)) {
-      wait_(std::chrono::milliseconds(20));
-      continue;
+    if (failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      return failure == EWOULDBLOCK
+                 ? tr("another program kept it locked for more than %n second(s)", nullptr, int(lockWait_.count() / 1000))
+                 : tr("the lock file %1 cannot be locked (%2)").arg(lock, SystemError(failure));
     }
-    ::close(fd);
-    return refuse(failure == EWOULDBLOCK
-                      ? QString("another program kept it locked for more than %1 seconds").arg(lockWait_.count() / 1000.0)
-                      : QString("the lock file %1 cannot be locked (%2)").arg(shown, SystemError(failure)));
+    wait_(std::chrono::milliseconds(20));
   }
   lock_ = fd;
-  return true;
+  return {};
 }
 
 // The table merged into the document as it is now; what else the document holds is written back as it was.
 void SettingsStore::Save() {
-  QString why;
-  const QString path = TablePath(application_, &why), shown = FilePath(application_);
+  const auto [path, why, shown] = Where(application_);
   if (path.isEmpty()) return NotSaved(why);
   const File file = ReadFile(path, &ReadTable);
-  if (file.state == File::Unreadable) return NotSaved(QString("the file cannot be read (%1)").arg(file.problem));
+  if (file.state == File::Unreadable) return NotSaved(tr("the file cannot be read (%1)").arg(file.problem));
   QJsonObject document = file.state == File::Missing ? EarlierTable(path) : file.document;
   for (const auto& [name, value] : std::exchange(written_, {})) {
     QJsonObject group = document.value(Q(name.first)).toObject();
@@ -294,7 +280,7 @@ void SettingsStore::Save() {
   // Indented for a reader, unless that alone would take a file the store read past its cap.
   QByteArray text = TableText(document, QJsonDocument::Indented);
   if (text.size() > kMaxTableBytes) text = TableText(document, QJsonDocument::Compact);
-  if (text.size() > kMaxTableBytes) return NotSaved("the table would be larger than 1 MiB");
+  if (text.size() > kMaxTableBytes) return NotSaved(tr("the table would be larger than 1 MiB"));
   const bool damaged = file.state == File::Damaged;
   const QString suffix = damaged ? KeptSuffix(path, file) : QString();
   // A link to a whole table is written through; a damaged one is kept aside as it is.
@@ -303,7 +289,7 @@ void SettingsStore::Save() {
     return NotSaved(failed);
   // Said when the table was read, unless the name it was said to get was taken since.
   if (damaged && !told_.count(DamagedWord(shown, file.problem, shown + suffix)))
-    Say(QString("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
+    Say(tr("The high-score file %1 could not be read (%2). It has been kept as it was, as:\n%3")
             .arg(shown, file.problem, shown + suffix));
 }
 
@@ -313,8 +299,8 @@ void SettingsStore::Say(const QString& message, bool once) {
 }
 
 void SettingsStore::NotSaved(const QString& why) {
-  Say(QString("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are "
-              "kept as they were.").arg(FilePath(application_), why));
+  Say(tr("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are kept "
+         "as they were.").arg(FilePath(application_), why));
 }
 
 void SettingsStore::Deliver() {

@@ -3,6 +3,7 @@
 // held against other copies of the game by an flock on a lock file that stays, and keeps a file it cannot
 // read beside the new table. The player is told once the lock is let go, so a box never holds the store.
 #pragma once
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <chrono>
@@ -16,6 +17,8 @@
 namespace snake {
 
 class SettingsStore {
+  Q_DECLARE_TR_FUNCTIONS(snake::SettingsStore)
+
  public:
   using Tell = std::function<void(const QString&)>;            // shows the player a plain message
   using Wait = std::function<void(std::chrono::milliseconds)>;  // passes time, keeping the windows painted
@@ -39,9 +42,9 @@ class SettingsStore {
   static QString FilePath(const std::string& application);
 
  private:
-  const QJsonObject& Look();
+  void Look();  // into looked_
   QJsonObject EarlierTable(const QString& path);
-  bool Lock();
+  QString Lock();  // why the store cannot be locked, or nothing
   void Save();
   void Say(const QString& message, bool once = false);
   void NotSaved(const QString& why);

@@ -4,36 +4,71 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStringDecoder>
 #include <atomic>
+#include <iterator>
 
 namespace snake {
+namespace {
+
+struct TableFormat {
+  Q_DECLARE_TR_FUNCTIONS(snake::TableFormat)
+};
+
+// Qt's own words for what a parser found, translated with the game's texts, so a message reads in one
+// language: Qt's translation of them would put a language the game may not speak inside its sentence.
+const char* const kParseErrors[] = {
+    QT_TRANSLATE_NOOP("snake::TableFormat", "no error occurred"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "unterminated object"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "missing name separator"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "unterminated array"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "missing value separator"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "illegal value"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "invalid termination by number"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "illegal number"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "invalid escape sequence"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "invalid UTF8 string"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "unterminated string"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "object is missing after a comma"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "too deeply nested document"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "too large document"),
+    QT_TRANSLATE_NOOP("snake::TableFormat", "garbage at the end of the document"),
+};
+
+QString ParseErrorText(const QJsonParseError& error) {
+  return size_t(error.error) < std::size(kParseErrors) ? TableFormat::tr(kParseErrors[error.error]) : error.errorString();
+}
+
+}  // namespace
+
+QString TooLargeText() { return TableFormat::tr("it is larger than 1 MiB"); }
 
 QJsonObject ParseTable(QByteArray bytes, QString* problem) {
   const auto fail = [&](const QString& why) {
     *problem = why;
     return QJsonObject();
   };
-  if (bytes.size() > kMaxTableBytes) return fail("it is larger than 1 MiB");
+  if (bytes.size() > kMaxTableBytes) return fail(TooLargeText());
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);  // left by some editors
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError)
-    return fail(QString("%1 at byte %2").arg(error.errorString()).arg(error.offset));
-  if (!document.isObject()) return fail("it is not a JSON object");
+    return fail(TableFormat::tr("%1 at byte %2").arg(ParseErrorText(error)).arg(error.offset));
+  if (!document.isObject()) return fail(TableFormat::tr("it is not a JSON object"));
   // Qt's parser keeps some texts it does not write back as they were (a key that begins with U+FEFF): the
   // table is what a save would write and read back, so a save never writes a file the store refuses.
   const QJsonObject table = QJsonDocument::fromJson(TableText(document.object(), QJsonDocument::Compact)).object();
   for (const char* section : kTableSections) {
     const QJsonValue group = table.value(section);
-    if (!group.isUndefined() && !group.isObject()) return fail(QString("\"%1\" is not an object").arg(section));
+    if (!group.isUndefined() && !group.isObject()) return fail(TableFormat::tr("\"%1\" is not an object").arg(section));
     for (int p = 1; p <= 10; ++p)
       if (const QJsonValue value = group.toObject().value(QString::number(p));
           !value.isUndefined() && !value.isString() && !value.isDouble())
-        return fail(QString("\"%1\": \"%2\" is neither text nor a number").arg(section).arg(p));
+        return fail(TableFormat::tr("\"%1\": \"%2\" is neither text nor a number").arg(section).arg(p));
   }
   problem->clear();
   return table;
@@ -49,7 +84,9 @@ QJsonObject ReadEarlierTable(int fd, QString* problem) {
   const QByteArray bytes = in.open(fd, QIODevice::ReadOnly) ? in.read(kMaxTableBytes + 1) : QByteArray();
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8(bytes);
-  *problem = bytes.size() > kMaxTableBytes ? "it is larger than 1 MiB" : utf8.hasError() ? "it is not UTF-8 text" : "";
+  *problem = bytes.size() > kMaxTableBytes ? TooLargeText()
+             : utf8.hasError()              ? TableFormat::tr("it is not UTF-8 text")
+                                            : QString();
   if (!problem->isEmpty()) return {};
   // Through QSettings, read only, so its leniency (a BOM, comments, continued lines) stays as it was. It
   // reads a file by name and keeps what it read under that name for the run, read again only when the size
@@ -59,13 +96,13 @@ QJsonObject ReadEarlierTable(int fd, QString* problem) {
   const struct timespec times[2] = {{0, UTIME_OMIT}, {++copies, 0}};
   if (copy < 0 || ::write(copy, bytes.constData(), bytes.size()) != bytes.size() || ::futimens(copy, times) != 0) {
     if (copy >= 0) ::close(copy);
-    *problem = "it cannot be copied into memory";
+    *problem = TableFormat::tr("it cannot be copied into memory");
     return {};
   }
   const QSettings settings(QString("/proc/self/fd/%1").arg(copy), QSettings::IniFormat);
   const auto closed = qScopeGuard([copy] { ::close(copy); });
   if (settings.status() != QSettings::NoError) {
-    *problem = "it is not in the form the game wrote";
+    *problem = TableFormat::tr("it is not in the form the game wrote");
     return {};
   }
   QJsonObject table;

@@ -12,6 +12,9 @@ namespace snake {
 inline constexpr qint64 kMaxTableBytes = 1 << 20;  // ten names and scores take a few kB: a larger file is none of ours
 inline constexpr const char* kTableSections[] = {"HiName", "HiNumber"};
 
+// Why a file is no table of ours when it is too large, in the player's language.
+QString TooLargeText();
+
 // The document a table's bytes hold, as a save would write it and read it back, or an empty one with
 // `problem` saying why they hold no table.
 QJsonObject ParseTable(QByteArray bytes, QString* problem);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/Language.h"
 #include "shell/QtPlatform.h"
 #include "tests/support/PrivateHome.h"
 
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, value] : variables) qputenv(name.toLatin1(), value.toUtf8());
   snake::QtPlatform::PrepareEventLoop();  // the game's own event loop
   QApplication app(argc, argv);
+  // The game's English, as on an English desktop, whatever this machine's language.
+  const snake::Language english{QLocale(QLocale::English, QLocale::UnitedStates)};
   return RUN_ALL_TESTS();
 }

@@ -541,6 +541,9 @@ TEST_F(Engine, EveryEndOfAGameIsToldOnceAfterTheHighScores) {
     ASSERT_TRUE(game.GameOver);
     EXPECT_EQ(w.gameView.ended, std::vector<std::string>{w.gameView.caption});
     EXPECT_EQ(w.gameView.caption.rfind("Score: ", 0), 0u) << w.gameView.caption;
+    ASSERT_EQ(w.gameView.endScores.size(), 1u);
+    EXPECT_EQ("Score: " + std::to_string(w.gameView.endScores[0]), w.gameView.caption);
+    w.gameView.endScores.clear();
     EXPECT_EQ(promptsWhenTold, best ? 1u : 0u) << "told after the prompt, not before";
   }
 }
@@ -724,6 +727,35 @@ TEST_F(Engine, AStillSnakeWhoseNextTickWouldChangeSomethingDoesNotSleep) {
     }
     EXPECT_TRUE(game.GameOver);
     EXPECT_LT(w.platform.now - start, 2.5) << "ended without a key, within the ticks that make it end";
+  }
+}
+
+// A game that ends before the snake ever moved (the field shrank under its head) leaves the score line
+// as it was, the welcome or an earlier game's score: the view is told the score the table ranked.
+TEST_F(Engine, AGameThatEndsBeforeTheSnakeMovesTellsTheScoreTheTableRanked) {
+  for (const std::string before : {"Welcome!", "Score: 67"}) {
+    SCOPED_TRACE(before);
+    w.platform.store.clear();
+    w.gameView = FakeGameView{};
+    w.gameView.caption = before;
+    game.Form_Resize();
+    game.GameOver = false;
+    game.Food.UnloadAllButFirst();
+    game.Food[0].Move(9000, 7000);
+    Snake({{1470, 1470}}, 0);
+    Steer(0, 0);
+    w.platform.Next([&] { w.gameView.fieldHeight = 1000, game.Form_Resize(); });
+    w.platform.timeLimit = w.platform.now + 10;
+    try {
+      game.GameLoop();
+    } catch (const ScriptFinished&) {
+    }
+    ASSERT_TRUE(game.GameOver);
+    EXPECT_EQ(w.gameView.caption, before) << "the score line changes only once the snake moves";
+    const std::string stored = w.platform.store[{"Snake", "HiNumber", "1"}];
+    EXPECT_EQ(stored, "34") << "one segment of 735 twips, food 255, one item, speed 26";
+    ASSERT_EQ(w.gameView.endScores.size(), 1u);
+    EXPECT_EQ(std::to_string(w.gameView.endScores[0]), stored);
   }
 }
 

@@ -309,13 +309,13 @@ struct ValueSeen {
   QString valueText;
 };
 
-// The sizes are twips inside; a screen reader hears them in the window's pixels (15 twips each here),
-// with the unit.
+// The sizes are twips inside; a screen reader hears them in whole pixels of 1/96 inch (15 twips each, the
+// size keys' step), with the unit.
 TEST(Accessibility, SlidersAndSizeEditorsAreNamedWithValueRangeAndStepInTheUnitsAPlayerSees) {
   OptionsOnScreen screen;
   const ValueSeen cases[] = {
-      {"ChunkSizeFrame", "Chunk Size in pixels", 49, 1 / 15.0, 1999 / 15.0, 1, "49 pixels"},
-      {"FoodSizeFrame", "Food Size in pixels", 17, 6 / 15.0, 1999 / 15.0, 1, "17 pixels"},
+      {"ChunkSizeFrame", "Chunk Size in pixels", 49, 0, 133, 1, "49 pixels"},  // 1 to 1999 twips
+      {"FoodSizeFrame", "Food Size in pixels", 17, 0, 133, 1, "17 pixels"},    // 6 to 1999 twips
       {"SpeedSlider", "Speed", 26, 1, 200, 1, "26"},
       {"FoodSlider", "Amount of food", 1, 1, 20, 1, "1"},
   };
@@ -348,12 +348,13 @@ TEST(Accessibility, ASizeSetThroughItsValueIsADragOfThatSize) {
   EXPECT_EQ(o.Snake[1].Left(), 1537.5f);  // the preview starts again, (3375 - 300) / 2
   EXPECT_EQ(screen.globals.TickDelay, 57692);  // 300 x 5000 / 26
   EXPECT_DOUBLE_EQ(chunk->currentValue().toDouble(), 20);
-  chunk->setCurrentValue(20.5);  // 307.5 twips, to the nearest whole twip
+  chunk->setCurrentValue(20.5);  // 307.5 twips, to the nearest whole twip, heard as the nearest pixel
   EXPECT_EQ(o.Snake[0].Width(), 308);
-  EXPECT_EQ(chunkFrame->text(QAccessible::Value), "20.5 pixels");
+  EXPECT_EQ(chunkFrame->text(QAccessible::Value), "21 pixels");
+  EXPECT_DOUBLE_EQ(chunk->currentValue().toDouble(), 21);
   food->setCurrentValue(5000);  // past the most: the most
   EXPECT_EQ(o.Food.Width(), 1999);
-  EXPECT_DOUBLE_EQ(food->currentValue().toDouble(), 1999 / 15.0);
+  EXPECT_DOUBLE_EQ(food->currentValue().toDouble(), 133);
 }
 
 TEST(Accessibility, EachHighScoresRowIsReadWithItsRankNameAndScore) {
@@ -368,11 +369,81 @@ TEST(Accessibility, EachHighScoresRowIsReadWithItsRankNameAndScore) {
     EXPECT_FALSE(rows->text(QAccessible::Name).isEmpty());
     ASSERT_EQ(rows->childCount(), 10);
     EXPECT_EQ(rows->child(0)->text(QAccessible::Description), "1. Quorl 1, score 999");
-    EXPECT_EQ(rows->child(2)->text(QAccessible::Description), "3. , score 997");
+    EXPECT_EQ(rows->child(2)->text(QAccessible::Description), "3. (no name), score 997");
     EXPECT_EQ(rows->child(9)->text(QAccessible::Description), "10. Quorl 10, score 990");
   }
   EXPECT_EQ(Accessible(window.NamesBox)->child(1)->text(QAccessible::Name), "Quorl 2");
+  EXPECT_EQ(Accessible(window.NamesBox)->child(2)->text(QAccessible::Name), "(no name)");
+  EXPECT_EQ(window.NamesBox->item(2)->text(), "") << "shown as it is";
   EXPECT_EQ(Accessible(window.ScoresBox)->child(1)->text(QAccessible::Name), "998");
+}
+
+// The best row is current (not selected) in both lists when the window opens, so a list that takes the
+// focus by Tab has it as its focused row, which the window tells assistive technology after the list
+// (the check on a real screen reader, tests/xvfb/atspi_check.py, hears it; offscreen Qt passes no
+// accessibility event on); the next Down goes on to the second row. A press on a list leaves no row
+// current, as before, and the next Tab finds the best again.
+TEST(Accessibility, AHighScoresListTakingTheFocusHasItsBestRowFocused) {
+  HighScoresWindow window;
+  HighScoreArray table{};
+  for (int p = 1; p <= 10; ++p) table[p] = {"Player " + std::to_string(p), 100 - p, p};
+  window.Fill(table);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (QListWidget* list : {window.NamesBox, window.ScoresBox}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "the window shows no row selected";
+  }
+  // The rows a screen reader finds focused in the names list.
+  const auto focusedRows = [&] {
+    std::vector<std::string> rows;
+    QAccessibleInterface* list = Accessible(window.NamesBox);
+    for (int r = 0; r < list->childCount(); ++r)
+      if (list->child(r)->state().focused) rows.push_back(list->child(r)->text(QAccessible::Name).toStdString());
+    return rows;
+  };
+  const auto tabToNames = [&] {
+    window.BackButton->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(window.NamesBox->hasFocus());
+  };
+  tabToNames();
+  EXPECT_EQ(focusedRows(), std::vector<std::string>{"Player 1"});
+  QTest::keyClick(window.NamesBox, Qt::Key_Down);
+  EXPECT_EQ(focusedRows(), std::vector<std::string>{"Player 2"});
+
+  QTest::mouseClick(window.NamesBox->viewport(), Qt::LeftButton, {},
+                    window.NamesBox->visualItemRect(window.NamesBox->item(4)).center());
+  EXPECT_EQ(window.NamesBox->currentRow(), -1);
+  tabToNames();
+  EXPECT_EQ(focusedRows(), std::vector<std::string>{"Player 1"});
+}
+
+// Opening a dialog, a screen reader reads its texts of three words or more that label nothing, top to
+// bottom (Orca): the version is one of them, after the name and before the description, and no text's
+// box overlaps another's.
+TEST(Accessibility, AboutIsReadWithItsVersionInItsPlace) {
+  AboutWindow about;
+  QList<QLabel*> labels = about.findChildren<QLabel*>();
+  std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  std::vector<std::string> read;
+  for (QLabel* label : labels) {
+    const QString name = Accessible(label)->text(QAccessible::Name);
+    if (name.split(' ', Qt::SkipEmptyParts).size() >= 3) read.push_back(name.left(22).toStdString());
+    for (QLabel* other : labels) {
+      if (other == label || label->text().isEmpty() || other->text().isEmpty()) continue;
+      EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+          << label->objectName().toStdString() << " and " << other->objectName().toStdString();
+    }
+  }
+  const std::vector<std::string> expected{"Snake by Quorl Brackle",
+                                          ("Version number " + AboutWindow::VersionText()).toStdString(),
+                                          "An Enjoyable game that", "Warning: ... blah blah"};
+  EXPECT_EQ(read, expected);
 }
 
 TEST(Accessibility, ThePlayFieldIsNamedAndDescribedByTheScoreLine) {
@@ -497,6 +568,39 @@ TEST(Languages, TheHighScoresShowTheScoreInThePlayersDigits) {
     EXPECT_EQ(window.NamesBox->item(0)->data(Qt::AccessibleDescriptionRole).toString(), c.row);
   }
   QLocale::setDefault(before);
+}
+
+// The end of a game is a notification that says the score the game ranked, also for a game that ended
+// before the snake moved, when the score line still shows the welcome or an earlier game's score.
+TEST(Accessibility, TheEndOfAGameIsANotificationOfTheScoreTheGameRanked) {
+  for (const char* before : {"Welcome!", "Score: 67"}) {
+    SCOPED_TRACE(before);
+    ScriptedWindows windows;
+    windows.LoadOptions();
+    GameWindow window(windows.globals, windows.platform, windows);
+    Game& game = window.Logic();
+    window.SetScoreCaption(before);
+    game.Snake.UnloadAllButFirst();
+    game.Snake[0].Move(1470, 1470);
+    game.HeadIndex = 0;
+    windows.globals.XMove = windows.globals.YMove = 0;
+    game.FieldBottom = 1000;  // the field shrunk above the head
+    windows.platform.timeLimit = windows.platform.now + 10;
+    try {
+      game.GameLoop();
+    } catch (const ScriptFinished&) {
+    }
+    ASSERT_TRUE(game.GameOver);
+    EXPECT_EQ(window.TheScoreLabel()->text(), before);
+    auto* notice = window.findChild<QWidget*>("EndOfGameNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden()) << "shown at the end";
+    QAccessibleInterface* told = Accessible(notice);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
+    const std::string stored = windows.platform.store[{"Snake", "HiNumber", "1"}];
+    EXPECT_EQ(stored, "34");
+    EXPECT_EQ(told->text(QAccessible::Name).toStdString(), "Game over. Score: " + stored);
+  }
 }
 
 }  // namespace

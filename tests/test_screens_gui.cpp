@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -127,6 +128,41 @@ TEST_P(EveryScreen, EveryWindowFitsAndNoTextIsCut) {
         << window->frameGeometry().width() << "x" << window->frameGeometry().height();
     ExpectNoTextCut(window);
   }
+}
+
+// A size editor speaks its size in whole pixels of 1/96 inch, with the unit, whatever the screen's DPI
+// and the window's scale: the same figures on every screen.
+TEST(EveryScreenSizeEditor, SpeaksTheSameWholePixelsWithTheUnit) {
+  SCOPED_TRACE(std::to_string(QGuiApplication::primaryScreen()->logicalDotsPerInch()) + " DPI");
+  OptionsOnScreen screen;
+  auto* frame = screen.Control<OptionsFrame>("ChunkSizeFrame");
+  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(frame);
+  ASSERT_TRUE(editor && editor->valueInterface());
+  QAccessibleValueInterface* value = editor->valueInterface();
+  SCOPED_TRACE("window scale " + std::to_string(WindowScale(frame)));
+  // As a screen reader gets a number: "48.3" is no whole pixel.
+  const auto figure = [](const QVariant& v) { return v.toString().toStdString(); };
+  struct Seen {
+    const char* after;
+    std::function<void()> change;
+    const char* text;
+    const char* pixels;
+  };
+  const Seen steps[] = {
+      {"opening", [] {}, "49 pixels", "49"},                                          // 735 twips
+      {"Right", [&] { QTest::keyClick(frame, Qt::Key_Right); }, "50 pixels", "50"},  // one step of 15 twips
+      {"a value set", [&] { value->setCurrentValue(20); }, "20 pixels", "20"},
+  };
+  for (const Seen& s : steps) {
+    SCOPED_TRACE(s.after);
+    s.change();
+    EXPECT_EQ(editor->text(QAccessible::Value).toStdString(), s.text);
+    EXPECT_EQ(figure(value->currentValue()), s.pixels);
+  }
+  EXPECT_EQ(screen.Logic().Snake[0].Width(), 300);
+  EXPECT_EQ(figure(value->minimumValue()), "0");
+  EXPECT_EQ(figure(value->maximumValue()), "133");
+  EXPECT_EQ(figure(value->minimumStepSize()), "1");
 }
 
 // Where a window fits at the logical DPI, it has exactly its size in twips there: nothing is scaled.

@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <atomic>
@@ -32,6 +34,7 @@
 #include <thread>
 
 #include "scores/HighScores.h"
+#include "shell/Language.h"
 #include "shell/SettingsStore.h"
 #include "shell/TableFormat.h"
 #include "tests/support/Resident.h"
@@ -857,11 +860,11 @@ TEST_F(Store, ALiveHolderIsWaitedForWhereverItRunsAndADeadOneIsLetGo) {
       FAIL() << "the holder never took the lock, status " << status;
     }
     std::vector<QString> heard;
-    SettingsStore other(kApp, [&](const QString& m) { heard.push_back(m); }, {}, 300ms);
+    SettingsStore other(kApp, [&](const QString& m) { heard.push_back(m); }, {}, 1000ms);
     other.Write("HiName", "1", "Taker");
     other.Flush();
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_TRUE(heard[0].contains("kept it locked for more than 0.3 seconds")) << heard[0].toStdString();
+    EXPECT_TRUE(heard[0].contains("kept it locked for more than 1 second.")) << heard[0].toStdString();
     EXPECT_EQ(Bytes(path), TableJson());
     kill(holder, SIGKILL);
     Reap(holder);
@@ -964,6 +967,53 @@ TEST_F(Store, ADamagedTableThatCannotBeLinkedIsKeptAsACopy) {
 
 // `ulimit -f` below the store's size: looking at the table must not end the game, because a read writes
 // nothing.
+// Under a language the game speaks, a message is in that language whole: the store's own words, the
+// parser's and the system's (the C library's, in a German locale made for the test). English words that
+// German writes the same are allowed.
+TEST_F(Store, AMessageReadsInOneLanguage) {
+  QTemporaryDir locales;
+  ASSERT_TRUE(locales.isValid());
+  QProcess make;
+  make.start("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.path() + "/de_DE.UTF-8"});
+  if (!make.waitForFinished(60000) || make.exitCode() != 0) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+  const QByteArray oldPath = qgetenv("LOCPATH"), oldAll = qgetenv("LC_ALL");
+  qputenv("LOCPATH", QFile::encodeName(locales.path()));
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  const auto said = [&](const QLocale& locale) {
+    const Language language{locale};
+    std::vector<QString> heard;
+    SettingsStore store(kApp, [&](const QString& message) { heard.push_back(message); });
+    Put(path, "{\"HiName\": ");
+    store.Read("HiName", "1", "");  // damaged: the parser's words
+    store.Write("HiName", "1", "Kim");
+    syncsToFail = 1000;  // a failed save: the system's words
+    store.Flush();
+    syncsToFail = 0;
+    return heard;
+  };
+  const std::vector<QString> english = said(QLocale("en_US")), german = said(QLocale("de_DE"));
+  qputenv("LOCPATH", oldPath);
+  oldAll.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", oldAll);
+  // The words of a message, paths and file names left out.
+  const auto words = [](const QString& message) {
+    QSet<QString> found;
+    for (const QString& token : message.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+      if (!token.contains('/') && !token.contains('.'))
+        for (const QString& word : token.split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+          if (word.size() >= 3) found << word.toLower();
+    return found;
+  };
+  ASSERT_EQ(english.size(), 2u);
+  ASSERT_EQ(german.size(), 2u);
+  EXPECT_TRUE(english[0].contains("unterminated object") || english[0].contains("at byte")) << english[0].toStdString();
+  EXPECT_TRUE(english[1].contains("Input/output error")) << english[1].toStdString();
+  for (size_t m = 0; m < german.size(); ++m) {
+    SCOPED_TRACE(german[m].toStdString());
+    const QSet<QString> shared = (words(english[m]) & words(german[m])) - QSet<QString>{"byte"};
+    EXPECT_TRUE(shared.isEmpty()) << QStringList(shared.begin(), shared.end()).join(", ").toStdString();
+  }
+}
+
 TEST_F(Store, ReadUnderAFileSizeLimitDoesNotEndTheGame) {
   SaveRound(store, "Big", 1, 2000);
   const pid_t pid = Child([&] {

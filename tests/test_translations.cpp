@@ -12,6 +12,7 @@ namespace {
 
 struct Message {
   QString context, source;
+  bool numerus = false;
   QStringList translations;  // one, or one a plural form
   bool finished = true;
 };
@@ -27,7 +28,8 @@ std::vector<Message> ReadTs(const QString& path, QString* language) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"TS") *language = xml.attributes().value("language").toString();
     if (xml.name() == u"name") context = text();
-    if (xml.name() == u"message") messages.push_back({context, {}, {}, true});
+    if (xml.name() == u"message")
+      messages.push_back({context, {}, xml.attributes().value("numerus") == u"yes", {}, true});
     if (xml.name() == u"source") messages.back().source = text();
     if (xml.name() == u"translation") {
       Message& m = messages.back();
@@ -76,6 +78,24 @@ TEST(Translations, EveryLanguageIsCompleteAndKeepsItsPlaceholders) {
       }
     }
   }
+}
+
+// English holds the plural forms of every text that counts, and nothing else: it is what a language
+// without a translation reads ("1 second", not "1 second(s)").
+TEST(Translations, EnglishHasThePluralFormsOfEveryTextThatCounts) {
+  QString language;
+  QSet<QString> counting, english;
+  for (const Message& m : ReadTs(SNAKE_TRANSLATIONS_DIR "/snake_de.ts", &language))
+    if (m.numerus) counting << m.context + " | " + m.source;
+  for (const Message& m : ReadTs(SNAKE_TRANSLATIONS_DIR "/snake_en.ts", &language)) {
+    SCOPED_TRACE(m.source.toStdString());
+    english << m.context + " | " + m.source;
+    EXPECT_TRUE(m.numerus && m.finished);
+    ASSERT_EQ(m.translations.size(), 2);
+    for (const QString& form : m.translations) EXPECT_EQ(Placeholders(form), Placeholders(m.source));
+  }
+  EXPECT_FALSE(counting.isEmpty());
+  EXPECT_EQ(english, counting);
 }
 
 }  // namespace

@@ -236,9 +236,10 @@ Game::StillTick Game::StillTickNow() const {
 void Game::GameLoop() {
   LoopDepthGuard depth(g_);
   auto endOfGame = [this] {
+    const int32_t score = PointCalculate(*this);  // what DoScores ranks, from the same state
     DoScores(*this);
     GameOver = true;
-    view_.GameEnded();
+    view_.GameEnded(score);
   };
   for (;;) {
     double t0 = platform_.ClockSeconds();

@@ -33,9 +33,10 @@ class GameView {
   virtual float ScoreLabelTop() const = 0;
   virtual void SetScoreLabelTop(float top) = 0;
   virtual float ScoreLabelHeight() const = 0;
-  // A game has ended and its score line is final, the high scores done: for a screen reader, which
-  // otherwise hears nothing of an end whose score does not enter the ten best.
-  virtual void GameEnded() = 0;
+  // A game has ended with `score`, the one the high scores ranked, and they are done: for a screen
+  // reader, which otherwise hears nothing of an end whose score does not enter the ten best. The score
+  // line may not show it: it changes only once the snake moves.
+  virtual void GameEnded(int32_t score) = 0;
 };
 
 class Game : public GameState {

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <QFontMetrics>
@@ -20,9 +19,9 @@ namespace snake {
 namespace {
 
 // A frame as assistive technology sees it: a group named after its caption, and an editor frame a slider
-// with the size in the window's pixels as its value, the unit in its name for a screen reader to say.
-// Setting the value drags the size there. It asks the frame afresh each time: Qt keeps one interface
-// per widget, made perhaps before the frame became an editor.
+// with the size in whole desktop pixels as its value (OptionsFrame::SizeInPixels), the unit in its name
+// and value text for a screen reader to say. Setting the value drags the size there. It asks the frame
+// afresh each time: Qt keeps one interface per widget, made perhaps before the frame became an editor.
 class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit FrameAccessible(OptionsFrame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
@@ -36,26 +35,25 @@ class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     if (!Editing()) return QAccessibleWidget::text(t);
     //: A size editor's name for a screen reader; %1 is its frame's caption ("Chunk Size").
     if (t == QAccessible::Name) return OptionsFrame::tr("%1 in pixels").arg(Frame()->Caption());
-    if (t == QAccessible::Value) return PixelText(Frame()->SizeInPixels());
+    if (t == QAccessible::Value) {
+      const int pixels = Frame()->SizeInPixels();
+      //: A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop's pixel at 100 %).
+      return OptionsFrame::tr("%Ln pixels", nullptr, pixels);
+    }
     return QAccessibleWidget::text(t);
   }
 
   QVariant currentValue() const override { return Editing() ? QVariant(Frame()->SizeInPixels()) : QVariant(); }
   void setCurrentValue(const QVariant& value) override {
-    Frame()->DragSizeTo(int32_t(std::lround(value.toDouble() * TwipsPerPixelX(Frame()))));
+    Frame()->DragSizeTo(int32_t(std::lround(value.toDouble() * OptionsFrame::kTwipsPerSpokenPixel)));
   }
   QVariant maximumValue() const override { return Pixels(&OptionsFrame::SizeEditing::most); }
   QVariant minimumValue() const override { return Pixels(&OptionsFrame::SizeEditing::least); }
-  QVariant minimumStepSize() const override { return Pixels(&OptionsFrame::SizeEditing::step); }
-
-  static QString PixelText(double pixels) {
-    //: A size as a screen reader says it; %1 is the number of pixels.
-    return OptionsFrame::tr("%1 pixels").arg(QLocale().toString(pixels, 'f', pixels == std::round(pixels) ? 0 : 1));
-  }
+  QVariant minimumStepSize() const override { return Editing() ? QVariant(1) : QVariant(); }
 
  private:
   QVariant Pixels(int32_t OptionsFrame::SizeEditing::*twips) const {
-    return Editing() ? QVariant(Editing()->*twips / TwipsPerPixelX(Frame())) : QVariant();
+    return Editing() ? QVariant(OptionsFrame::SpokenPixels(Editing()->*twips)) : QVariant();
   }
   OptionsFrame* Frame() const { return static_cast<OptionsFrame*>(widget()); }
   const OptionsFrame::SizeEditing* Editing() const { return Frame()->Editing(); }
@@ -103,7 +101,9 @@ void OptionsFrame::Changing(const std::function<void()>& change) {
   QAccessible::updateAccessibility(&event);
 }
 
-double OptionsFrame::SizeInPixels() const { return editing_ ? editing_->size() / TwipsPerPixelX(this) : 0; }
+int OptionsFrame::SpokenPixels(int32_t twips) { return int(std::lround(double(twips) / kTwipsPerSpokenPixel)); }
+
+int OptionsFrame::SizeInPixels() const { return editing_ ? SpokenPixels(editing_->size()) : 0; }
 
 void OptionsFrame::paintEvent(QPaintEvent* event) {
   {

@@ -35,8 +35,12 @@ class OptionsFrame : public ShapeView {
   void OnMouse(MouseHandler down, MouseHandler move, MouseHandler up);
   void EditSize(SizeEditing editing);
   const SizeEditing* Editing() const { return editing_ ? &*editing_ : nullptr; }
-  // The edited size in the window's pixels, as assistive technology offers it.
-  double SizeInPixels() const;
+  // Assistive technology hears a size in whole pixels of 1/96 inch, a desktop's logical pixel at 100 %:
+  // the size keys' step, and the same figure whatever the screen's DPI or the window's scale.
+  static constexpr double kTwipsPerSpokenPixel = 15;
+  static int SpokenPixels(int32_t twips);
+  // The edited size in those pixels, to the nearest.
+  int SizeInPixels() const;
   // A size set from outside (assistive technology), told as any other change.
   void DragSizeTo(int32_t size);
 

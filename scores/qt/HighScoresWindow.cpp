@@ -39,6 +39,21 @@ void FitTenRows(QListWidget* list) {
   list->clear();
 }
 
+// The best row current in each list, unselected (the window shows none selected): a list that takes the
+// focus reads it first, and Down goes on to the second.
+void MakeBestRowCurrent(QListWidget* list) {
+  if (list->count() > 0) list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+// Tells assistive technology that the list's current row has the focus. Qt tells it only when the current
+// row changes, so a list entered by Tab was heard as "list with 10 items" and its row never.
+void TellCurrentRow(QListWidget* list) {
+  if (!list->hasFocus() || list->currentRow() < 0) return;
+  QAccessibleEvent event(list, QAccessible::Focus);
+  event.setChild(list->currentRow());
+  QAccessible::updateAccessibility(&event);
+}
+
 // A plain widget is a "filler" to a screen reader: the window is a window with its caption.
 QAccessibleInterface* HighScoresAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("snake::HighScoresWindow"))
@@ -100,6 +115,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     list->setSortingEnabled(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setDragEnabled(false);
+    list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     DrawDottedFocus(list);
     FitTenRows(list);
@@ -119,12 +135,16 @@ void HighScoresWindow::Fill(const HighScoreArray& table) {
     const QString score = NumberText(table[p].Score);
     NamesBox->addItem(name);
     ScoresBox->addItem(score);
+    //: How a screen reader says a name left empty in the high scores.
+    const QString spokenName = name.isEmpty() ? tr("(no name)") : name;
+    if (name.isEmpty()) NamesBox->item(p - 1)->setData(Qt::AccessibleTextRole, spokenName);
     // Two lists side by side: a screen reader in either hears the whole row, rank, name and score.
     //: A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.
-    const QString row = tr("%1. %2, score %3").arg(NumberText(p), name, score);
+    const QString row = tr("%1. %2, score %3").arg(NumberText(p), spokenName, score);
     NamesBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
     ScoresBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
   }
+  for (QListWidget* list : {NamesBox, ScoresBox}) MakeBestRowCurrent(list);
 }
 
 void HighScoresWindow::BackButton_Click() { hide(); }
@@ -150,6 +170,14 @@ void HighScoresWindow::ScoresBox_MouseUp() {
 }
 
 bool HighScoresWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == NamesBox || watched == ScoresBox)) {
+    auto* list = static_cast<QListWidget*>(watched);
+    if (list->currentRow() < 0) MakeBestRowCurrent(list);  // a press left none
+    // Qt tells of the list's own focus after this event: the row is told after it, or the list's
+    // announcement would cut it short.
+    QMetaObject::invokeMethod(list, [list] { TellCurrentRow(list); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+  }
   const bool down = event->type() == QEvent::MouseButtonPress;
   const bool up = event->type() == QEvent::MouseButtonRelease;
   QListWidget* list = watched == NamesBox->viewport()   ? NamesBox

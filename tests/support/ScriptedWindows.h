@@ -42,9 +42,11 @@ struct FakeGameView : GameView {
   void SetScoreLabelTop(float top) override { labelTop = top; }
   float ScoreLabelHeight() const override { return labelHeight; }
   std::vector<std::string> ended;  // the score line at each end of a game
+  std::vector<int32_t> endScores;  // and the score told with it
   std::function<void()> whenEnded;
-  void GameEnded() override {
+  void GameEnded(int32_t score) override {
     ended.push_back(caption);
+    endScores.push_back(score);
     if (whenEnded) whenEnded();
   }
 };

@@ -2,8 +2,9 @@
 # What a screen reader finds, on a private X server with a window manager and a private D-Bus session
 # carrying the AT-SPI bus: every window named as a window or dialog, every focusable control named with
 # its value, range and step, the two size editors reached by Tab and changed by keys, each High Scores
-# row read whole, the play field described by the score line, the end of a game a notification with its
-# score; and what Orca says of them, from its speech log (tests/xvfb/atspi_check.py). Exit status 0 when every check passed, 1 when one failed, 77
+# row read whole and the best one when a list takes the focus, About's version, the play field described
+# by the score line, the end of a game a notification with its score, also of a game whose snake never
+# moved; and what Orca says of them, from its speech log (tests/xvfb/atspi_check.py). Exit status 0 when every check passed, 1 when one failed, 77
 # (skipped) where the X server, the bus or Orca cannot start. Everything started here is ended on the way out,
 # the bus daemons included.
 # Usage: tests/xvfb/atspi.sh BUILD/shell/snake
@@ -61,12 +62,23 @@ SNAKE_SPEECH_LOG="$speech" PYTHONPATH="$tmp/python" orca --user-prefs "$tmp/orca
 orca_on() { grep -aq "SPEECH OUTPUT: 'Screen reader on" "$speech" 2>/dev/null; }
 wait_until orca_on || skip "Orca did not start: $(tail -3 "$tmp/orca.out")"
 
+# A table of its own: a best row with a name of its own, an empty name below it, scores any game beats.
+mkdir -p "$XDG_CONFIG_HOME/Snake"
+cat >"$XDG_CONFIG_HOME/Snake/Snake.json" <<'TABLE'
+{"HiName": {"1": "Ann", "2": "", "3": "Quorl", "4": "Quorl", "5": "Quorl", "6": "Quorl", "7": "Quorl",
+            "8": "Quorl", "9": "Quorl", "10": "Quorl"},
+ "HiNumber": {"1": "9", "2": "8", "3": "7", "4": "6", "5": "5", "6": "4", "7": "3", "8": "2", "9": "1", "10": "0"}}
+TABLE
+version=$("$bin" --version | grep -o '[0-9]\+\.[0-9]\+\.[0-9]\+' | head -1)
+
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
   "$bin" >"$tmp/log" 2>&1 & game=$!; pids+=($game)
 # The check finds the game on the accessibility bus itself; its keys need the main window to have them.
-[ -n "$(main_window)" ] || { echo "FAIL: no main window with the keyboard within $wait_seconds s"; cat "$tmp/log"; exit 1; }
+window=$(main_window)
+[ -n "$window" ] || { echo "FAIL: no main window with the keyboard within $wait_seconds s"; cat "$tmp/log"; exit 1; }
 
-SNAKE_WAIT_SECONDS=$wait_seconds "$py" "$here/atspi_check.py" "$game" "$speech" "$XDG_CONFIG_HOME/Snake/Snake.json"
+SNAKE_WAIT_SECONDS=$wait_seconds SNAKE_VERSION=$version SNAKE_MAIN_WINDOW=$window \
+  "$py" "$here/atspi_check.py" "$game" "$speech" "$XDG_CONFIG_HOME/Snake/Snake.json"
 status=$?
 process_alive "$game" || { echo "FAIL: the game ended; its output:"; cat "$tmp/log"; status=1; }
 exit $status

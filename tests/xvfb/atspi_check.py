@@ -2,6 +2,7 @@
 real keys (xdotool); checks what Orca said meanwhile, from its speech log. Prints one line per check;
 exit status 0 when all passed, 1 otherwise. Each check waits for what it reads, up to SNAKE_WAIT_SECONDS
 (90 unless set), enough on a busy machine: a key's effect is polled for, never assumed after a pause.
+SNAKE_VERSION is the version About shows, SNAKE_MAIN_WINDOW the main window's X id.
 Usage: atspi_check.py PID ORCA_SPEECH_LOG HIGH_SCORE_TABLE"""
 import json
 import os
@@ -175,6 +176,7 @@ def main():
     if app is None:
         return 1
 
+    field = None
     game = top_window(app, "frame", "Snake")
     check(game is not None, "the main window is a frame named Snake")
     if game is not None:
@@ -193,10 +195,10 @@ def main():
     if options is not None:
         # Keys pressed before Orca has caught up with the new window reach controls it then never names.
         heard_said(speech, mark, "Options dialog", "when Options opens")
-        # The sizes in pixels: 15 twips each at 96 DPI.
+        # The sizes in whole pixels of 1/96 inch, 15 twips each: 1 and 6 to 1999 twips.
         expected = {"Amount of food": (1, 1, 20, 1), "Speed": (26, 1, 200, 1),
-                    "Chunk Size in pixels": (49, 1 / 15, 1999 / 15, 1),
-                    "Food Size in pixels": (17, 6 / 15, 1999 / 15, 1)}
+                    "Chunk Size in pixels": (49, 0, 133, 1),
+                    "Food Size in pixels": (17, 0, 133, 1)}
         for name, figures in expected.items():
             node = find(options, role="slider", name=name)
             check(node is not None, f"Options: a slider named {name!r}")
@@ -224,24 +226,24 @@ def main():
         check(size == 50, f"Right makes the chunk 50 pixels ({size})")
         heard_said(speech, mark, "50", "after Right")
         key("End")
-        size = settled(lambda: value(chunk)[0] if chunk else None,
-                       lambda v: v is not None and abs(v - 1999 / 15) < 1e-6)
-        check(size is not None and abs(size - 1999 / 15) < 1e-6, f"End makes the chunk 1999 twips ({size})")
+        size = settled(lambda: value(chunk)[0] if chunk else None, lambda v: v == 133)
+        check(size == 133, f"End makes the chunk 1999 twips, 133 pixels ({size})")
         key("Tab")
         now = settled(lambda: focused(options), lambda n: named(n) == "Food Size in pixels")
         check(named(now) == "Food Size in pixels", f"the next Tab reaches 'Food Size in pixels' ({named(now)!r})")
         key("Home", "Page_Up")
         food = find(options, role="slider", name="Food Size in pixels")
-        size = settled(lambda: value(food)[0] if food else None,
-                       lambda v: v is not None and abs(v - 156 / 15) < 1e-6)
-        check(size is not None and abs(size - 156 / 15) < 1e-6, f"Home then Page Up make the food 156 twips ({size})")
+        size = settled(lambda: value(food)[0] if food else None, lambda v: v == 10)
+        check(size == 10, f"Home then Page Up make the food 156 twips, 10 pixels ({size})")
         key("Tab")
         now = settled(lambda: focused(options), lambda n: named(n) == "Amount of food")
         check(named(now) == "Amount of food", f"and Tab comes round to 'Amount of food' ({named(now)!r})")
         key("Return")
         back_to(app, game, "dialog", "Options", "Enter")
 
-    # High Scores: each row read with its rank, name and score.
+    # High Scores (the table atspi.sh wrote): each row read with its rank, name and score, an empty name
+    # as such, and the best row first when the names list takes the focus.
+    mark = speech.mark()
     key("ctrl+s")
     scores = top_window(app, "frame", "High Scores")
     check(scores is not None, "High Scores is a window (frame) named High Scores")
@@ -252,16 +254,31 @@ def main():
             check(rows is not None, f"High Scores: a list named {list_name!r}")
             if rows is not None:
                 descriptions = [row.description for row in rows if row is not None]
-                want = [f"{p}. Quorl, score 0" for p in range(1, 11)]
+                want = ["1. Ann, score 9", "2. (no name), score 8"] + [f"{p}. Quorl, score {10 - p}"
+                                                                      for p in range(3, 11)]
                 check(descriptions == want, f"High Scores {list_name}: every row read whole "
-                      f"({descriptions[:2]}...)")
+                      f"({descriptions[:3]}...)")
+        back = settled(lambda: focused(scores), lambda n: named(n) == "Back")
+        check(named(back) == "Back", f"High Scores opens with the focus on Back ({named(back)!r})")
+        speech.wait_for(mark, "Back")
+        mark = speech.mark()
+        key("Tab")
+        row = settled(lambda: next((n for n in walk(scores) if n.getRoleName() == "list item"
+                                    and states(n).contains(pyatspi.STATE_FOCUSED)), None),
+                      lambda n: named(n) == "Ann")
+        check(named(row) == "Ann", f"Tab into the names list: the best row has the focus ({named(row)!r})")
+        heard_said(speech, mark, "Names List with 10 items Ann", "when the names list takes the focus: then its best row")
+        key("shift+Tab")
+        now = settled(lambda: focused(scores), lambda n: named(n) == "Back")
         key("Return")
         back_to(app, game, "frame", "High Scores", "Enter")
 
+    mark = speech.mark()
     key("ctrl+a")
     about = top_window(app, "dialog", "About Coilquest")
     check(about is not None, "About is a dialog named About Coilquest")
     if about is not None:
+        heard_said(speech, mark, os.environ["SNAKE_VERSION"], "when About opens: its version")
         every_focusable_named(about, "About")
         ok = settled(lambda: focused(about), lambda n: n is not None and n.getRoleName() == "push button")
         check(ok is not None and ok.getRoleName() == "push button" and ok.name == "OK",
@@ -316,6 +333,47 @@ def main():
             ready = wait_for(lambda: True if active(game) else None)
             check(ready is not None, f"game {game_number}: the main window takes the keys again after the prompt")
             key("space")
+
+    # A game whose snake never moved: Options (one more food item, so that its score is not the last
+    # game's) starts it standing still, and a main window made too small for the head ends it. Its end
+    # tells the score the game ranked, while the score line still shows the last game's.
+    if os.path.exists(table) and field is not None:
+        with open(table) as f:
+            scores = json.load(f)
+        scores["HiNumber"] = {rank: "0" for rank in scores["HiNumber"]}
+        with open(table, "w") as f:
+            json.dump(scores, f)
+        wait_for(lambda: True if active(game) else None)
+        key("ctrl+o")
+        options = top_window(app, "dialog", "Options")
+        amount = find(options, role="slider", name="Amount of food") if options is not None else None
+        settled(lambda: focused(options) if options else None, lambda n: named(n) == "Amount of food")
+        key("Up")
+        got = settled(lambda: value(amount)[0] if amount else None, lambda v: v == 2)
+        check(got == 2, f"game 3: Up in Options makes the amount of food 2 ({got})")
+        key("Return")
+        back_to(app, game, "dialog", "Options", "Enter")
+        line = field.description
+        heard.clear()
+        mark = speech.mark()
+        subprocess.run(["xdotool", "windowsize", os.environ["SNAKE_MAIN_WINDOW"], "300", "60"], check=False)
+        prompted = False
+        end = time.time() + LIMIT
+        while time.time() < end and not heard:
+            while context.pending():
+                context.iteration(False)
+            if not prompted and window_now(app, "dialog", "Snake") is not None:
+                prompted = True
+                key("Return")
+            time.sleep(0.1)
+        check(prompted, "game 3: its score enters the emptied table: a name prompt shows")
+        with open(table) as f:
+            stored = json.load(f)["HiNumber"]["1"]
+        check(heard == [f"Game over. Score: {stored}"],
+              f"game 3, never moved: its end tells the score the table ranked, {stored} ({heard})")
+        check(line != f"Score: {stored}", f"game 3: the score line shows another game's score ({line!r})")
+        if heard:
+            heard_said(speech, mark, heard[0], "at the end of game 3")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
     print(f"{len(failures)} of the checks failed" if failures else "every check passed")

@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>snake::OptionsFrame</name>
+    <message numerus="yes">
+        <source>%Ln pixels</source>
+        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <translation>
+            <numerusform>%Ln pixel</numerusform>
+            <numerusform>%Ln pixels</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>snake::SettingsStore</name>
+    <message numerus="yes">
+        <source>another program kept it locked for more than %n second(s)</source>
+        <translation>
+            <numerusform>another program kept it locked for more than %n second</numerusform>
+            <numerusform>another program kept it locked for more than %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
