@@ -37,6 +37,11 @@
         <extracomment>How to play. The whole description must fit its box, whose text shrinks to make it fit.</extracomment>
         <translation>青いエサを取るとヘビが伸びます。矢印キーでヘビを操作してください。スコアは、選んだオプションと、ヘビを何節伸ばせたかで決まります。</translation>
     </message>
+    <message>
+        <source>Version number %1</source>
+        <extracomment>What a screen reader says for the version in About; %1 is the version (1.1.5). Keep three words or more: a screen reader leaves shorter texts of a dialog unread when it opens.</extracomment>
+        <translation>Snake バージョン %1</translation>
+    </message>
 </context>
 <context>
     <name>snake::Game</name>
@@ -83,9 +88,9 @@
         <translation>Coilquest について(&amp;A)...</translation>
     </message>
     <message>
-        <source>Game over. %1</source>
-        <extracomment>Spoken by a screen reader when a game ends; %1 is the score line.</extracomment>
-        <translation>ゲームオーバー。%1</translation>
+        <source>Game over. Score: %1</source>
+        <extracomment>Spoken by a screen reader when a game ends; %1 is the game&apos;s score.</extracomment>
+        <translation>ゲームオーバー。スコア：%1</translation>
     </message>
 </context>
 <context>
@@ -144,6 +149,11 @@ Please enter your name</source>
         <extracomment>A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.</extracomment>
         <translation>%1位、%2、スコア%3</translation>
     </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>How a screen reader says a name left empty in the high scores.</extracomment>
+        <translation>（名前なし）</translation>
+    </message>
 </context>
 <context>
     <name>snake::OptionsFrame</name>
@@ -152,10 +162,12 @@ Please enter your name</source>
         <extracomment>A size editor&apos;s name for a screen reader; %1 is its frame&apos;s caption (&quot;Chunk Size&quot;).</extracomment>
         <translation>%1（ピクセル）</translation>
     </message>
-    <message>
-        <source>%1 pixels</source>
-        <extracomment>A size as a screen reader says it; %1 is the number of pixels.</extracomment>
-        <translation>%1ピクセル</translation>
+    <message numerus="yes">
+        <source>%Ln pixels</source>
+        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <translation>
+            <numerusform>%Lnピクセル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -220,6 +232,208 @@ Please enter your name</source>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数「%1」です。</translation>
+    </message>
+</context>
+<context>
+    <name>snake::SettingsStore</name>
+    <message>
+        <source>there is no home folder (HOME is not set and this user has none)</source>
+        <translation>ホームフォルダーがありません（HOME が設定されておらず、このユーザーにもホームフォルダーがありません）</translation>
+    </message>
+    <message>
+        <source>the name of the folder %1 is not UTF-8, which the game cannot use</source>
+        <translation>フォルダー %1 の名前が UTF-8 ではないため、ゲームで使用できません</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>その場所にフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
+%3</source>
+        <translation>ハイスコアファイル %1 を読み込めない（%2）ため、スコアは表示されません。このファイルは次にスコアが保存されるまでそのまま残り、保存時に新しいスコア表の横に次の名前で保管されます：
+%3</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>ファイルに書き込めません（%1）</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>中断された保存の残りを削除できません（%1）</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>新しいスコア表を作成できません（%1）</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>所有者を引き継げません（%1）</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>アクセス権を引き継げません（%1）</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>新しいスコア表をディスクに書き込めませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>壊れたファイルを別の名前で保管できませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
+        <translation>ハイスコアファイル %1 を読み込めない（%2）ため、スコアは表示されません。読み込めるようになるまで、スコアは保存できません。</translation>
+    </message>
+    <message>
+        <source>The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.</source>
+        <translation>以前のハイスコアファイル %1 を読み込めない（%2）ため、そのスコアは引き継がれません。</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be opened (%2)</source>
+        <translation>ロックファイル %1 を開けません（%2）</translation>
+    </message>
+    <message>
+        <source>%1 stands where the game keeps its lock file and is a link</source>
+        <translation>ゲームのロックファイルの場所にある %1 がリンクです</translation>
+    </message>
+    <message>
+        <source>%1 stands where the game keeps its lock file and is not a file</source>
+        <translation>ゲームのロックファイルの場所にある %1 がファイルではありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for more than %n second(s)</source>
+        <translation>
+            <numerusform>ほかのプログラムが%n秒を超えてロックしていました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked (%2)</source>
+        <translation>ロックファイル %1 をロックできません（%2）</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>ファイルを読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>the table would be larger than 1 MiB</source>
+        <translation>スコア表が 1 MiB を超えてしまいます</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read (%2). It has been kept as it was, as:
+%3</source>
+        <translation>ハイスコアファイル %1 を読み込めませんでした（%2）。元のまま、次の名前で保管しました：
+%3</translation>
+    </message>
+    <message>
+        <source>The high scores could not be saved to %1: %2.
+The game goes on; the high scores saved before are kept as they were.</source>
+        <translation>ハイスコアを %1 に保存できませんでした：%2。
+ゲームはそのまま続けられます。以前に保存したハイスコアは元のまま残ります。</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFormat</name>
+    <message>
+        <source>no error occurred</source>
+        <translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>オブジェクトが閉じられていません</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>名前の区切り文字がありません</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>配列が閉じられていません</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>値の区切り文字がありません</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>不正な値</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>数値で不正に終わっています</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>不正な数値</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>不正なエスケープシーケンス</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>不正な UTF-8 文字列</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>文字列が閉じられていません</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>カンマの後にオブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>ドキュメントの入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>ドキュメントが大きすぎます</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>ドキュメントの末尾に余分なデータがあります</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%2バイト目：%1</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; がオブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is neither text nor a number</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; の値が文字列でも数値でもありません</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>UTF-8 のテキストではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be copied into memory</source>
+        <translation>メモリにコピーできません</translation>
+    </message>
+    <message>
+        <source>it is not in the form the game wrote</source>
+        <translation>ゲームが書き込んだ形式ではありません</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,11 @@
         <extracomment>How to play. The whole description must fit its box, whose text shrinks to make it fit.</extracomment>
         <translation>吃到蓝色的食物，你的蛇就会变长。用方向键控制它的方向。得分取决于你选择的选项，以及你让蛇长出了多少节。</translation>
     </message>
+    <message>
+        <source>Version number %1</source>
+        <extracomment>What a screen reader says for the version in About; %1 is the version (1.1.5). Keep three words or more: a screen reader leaves shorter texts of a dialog unread when it opens.</extracomment>
+        <translation>Snake 版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>snake::Game</name>
@@ -83,9 +88,9 @@
         <translation>关于 Coilquest(&amp;A)...</translation>
     </message>
     <message>
-        <source>Game over. %1</source>
-        <extracomment>Spoken by a screen reader when a game ends; %1 is the score line.</extracomment>
-        <translation>游戏结束。%1</translation>
+        <source>Game over. Score: %1</source>
+        <extracomment>Spoken by a screen reader when a game ends; %1 is the game&apos;s score.</extracomment>
+        <translation>游戏结束。得分：%1</translation>
     </message>
 </context>
 <context>
@@ -144,6 +149,11 @@ Please enter your name</source>
         <extracomment>A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.</extracomment>
         <translation>第 %1 名，%2，得分 %3</translation>
     </message>
+    <message>
+        <source>(no name)</source>
+        <extracomment>How a screen reader says a name left empty in the high scores.</extracomment>
+        <translation>（没有名字）</translation>
+    </message>
 </context>
 <context>
     <name>snake::OptionsFrame</name>
@@ -152,10 +162,12 @@ Please enter your name</source>
         <extracomment>A size editor&apos;s name for a screen reader; %1 is its frame&apos;s caption (&quot;Chunk Size&quot;).</extracomment>
         <translation>%1（像素）</translation>
     </message>
-    <message>
-        <source>%1 pixels</source>
-        <extracomment>A size as a screen reader says it; %1 is the number of pixels.</extracomment>
-        <translation>%1 像素</translation>
+    <message numerus="yes">
+        <source>%Ln pixels</source>
+        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <translation>
+            <numerusform>%Ln 像素</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -220,6 +232,208 @@ Please enter your name</source>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>snake::SettingsStore</name>
+    <message>
+        <source>there is no home folder (HOME is not set and this user has none)</source>
+        <translation>没有主文件夹（未设置 HOME，且该用户没有主文件夹）</translation>
+    </message>
+    <message>
+        <source>the name of the folder %1 is not UTF-8, which the game cannot use</source>
+        <translation>文件夹 %1 的名称不是 UTF-8 编码，游戏无法使用</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>该位置上是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
+%3</source>
+        <translation>无法读取高分文件 %1（%2），因此不显示任何得分。在保存下一个得分之前，该文件保持原样；之后它会以如下名称保留在新得分表旁边：
+%3</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>无法写入该文件（%1）</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>上次中断的保存所留下的文件无法删除（%1）</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>无法创建新的得分表（%1）</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>无法保留文件所有者（%1）</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>无法保留文件权限（%1）</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>无法将新的得分表写入磁盘（%1）</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>无法以其他名称保留已损坏的文件（%1）</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
+        <translation>无法读取高分文件 %1（%2），因此不显示任何得分。在该文件可以读取之前，无法保存得分。</translation>
+    </message>
+    <message>
+        <source>The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.</source>
+        <translation>无法读取旧的高分文件 %1（%2），因此其中的得分不会被沿用。</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be opened (%2)</source>
+        <translation>无法打开锁文件 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 stands where the game keeps its lock file and is a link</source>
+        <translation>游戏存放锁文件的位置上的 %1 是一个链接</translation>
+    </message>
+    <message>
+        <source>%1 stands where the game keeps its lock file and is not a file</source>
+        <translation>游戏存放锁文件的位置上的 %1 不是文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for more than %n second(s)</source>
+        <translation>
+            <numerusform>另一个程序将其锁定超过了 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked (%2)</source>
+        <translation>无法锁定锁文件 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>无法读取该文件（%1）</translation>
+    </message>
+    <message>
+        <source>the table would be larger than 1 MiB</source>
+        <translation>得分表将超过 1 MiB</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read (%2). It has been kept as it was, as:
+%3</source>
+        <translation>无法读取高分文件 %1（%2）。它已按原样保留为：
+%3</translation>
+    </message>
+    <message>
+        <source>The high scores could not be saved to %1: %2.
+The game goes on; the high scores saved before are kept as they were.</source>
+        <translation>无法将高分保存到 %1：%2。
+游戏继续进行；之前保存的高分保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFormat</name>
+    <message>
+        <source>no error occurred</source>
+        <translation>没有发生错误</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>对象未结束</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>缺少名称分隔符</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>数组未结束</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>缺少值分隔符</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>无效的值</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>以数字无效结尾</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>无效的数字</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>无效的转义序列</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>无效的 UTF-8 字符串</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>字符串未结束</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>逗号后缺少对象</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>文档嵌套过深</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>文档过大</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>文档末尾有多余的数据</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>它超过了 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>第 %2 字节处：%1</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>它不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; 不是对象</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: &quot;%2&quot; is neither text nor a number</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; 的值既不是文本也不是数字</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>它不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>it cannot be copied into memory</source>
+        <translation>无法将它复制到内存中</translation>
+    </message>
+    <message>
+        <source>it is not in the form the game wrote</source>
+        <translation>它不是游戏所写入的格式</translation>
     </message>
 </context>
 </TS>
