@@ -99,11 +99,12 @@ AboutWindow::AboutWindow(QWidget* parent)
 QString AboutWindow::DescriptionText() {
   // The blanks wrap the instructions onto a paragraph of their own: not the translator's.
   //: What the game is, in the author's own words (the spelling is his).
-  return tr("An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware please give "
-            "it to all your friends and look out for my other games that are a hell of a lot better.") +
-         //: Follows the sentence before it, after a blank.
-         tr(" Send comments and ideas to the author through the game's project page.") +
-         QString(160, QLatin1Char(' ')) +
+  const QString what = tr("An Enjoyable game that unfortunatly bores extremely quickly. This game is freeware "
+                          "please give it to all your friends and look out for my other games that are a hell of "
+                          "a lot better.");
+  //: Follows the sentence before it: keep the blank it begins with.
+  const QString comments = tr(" Send comments and ideas to the author through the game's project page.");
+  return what + comments + QString(160, QLatin1Char(' ')) +
          //: How to play. The whole description must fit its box, whose text shrinks to make it fit.
          tr("You must capture the blue food to make your snake grow. Use the cursor keys to direct it. Your "
             "score is calculated from the options you choose and the number of chunks you manage to give "

@@ -39,6 +39,8 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
   field_->setAccessibleDescription(ScoreLabel->text());
   setCentralWidget(field_);
 
+  //: The menus and their items: short, each with a shortcut letter (&) of its own within its menu; "..."
+  //: where the item opens a window.
   QMenu* GameMenu = menuBar()->addMenu(tr("&Game"));
   QAction* OptrionsMenu = GameMenu->addAction(tr("&Options..."));
   OptrionsMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

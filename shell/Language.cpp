@@ -32,7 +32,8 @@ Language::Language(const QLocale& locale) {
   translated_ = game_.load(locale, QStringLiteral("snake"), QStringLiteral("_"), folder) &&
                 !game_.language().startsWith(QLatin1String("en"));
   if (translated_ || game_.load(QStringLiteral("snake_en"), folder)) QCoreApplication::installTranslator(&game_);
-  if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qt_);
   UseMessagesOf(translated_ ? "" : "C");
   // The windows keep their left-to-right layout under every language: the game has no translation into

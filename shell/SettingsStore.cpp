@@ -47,9 +47,12 @@ Place Where(const std::string& application) {
   const QString name = QFile::decodeName(folder), file = "/" + Q(application) + ".json";
   const QString shown = QDir::cleanPath(name) + file;
   // Qt names files in UTF-8 and would write to a folder named with replacement characters instead.
-  if (folder.isEmpty()) return {{}, SettingsStore::tr("there is no home folder (HOME is not set and this user has none)"), shown};
+  //: A reason, put into "could not be saved to %1: %2.": lowercase, no full stop. HOME is a variable's name.
+  if (folder.isEmpty())
+    return {{}, SettingsStore::tr("there is no home folder (HOME is not set and this user has none)"), shown};
   if (Native(name) != folder)
-    return {{}, SettingsStore::tr("the name of the folder %1 is not UTF-8, which the game cannot use").arg(name), shown};
+    return {{}, SettingsStore::tr("the name of the folder %1 is not UTF-8, which the game cannot use").arg(name),
+            shown};
   return {name + file, {}, shown};
 }
 
@@ -72,11 +75,12 @@ File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std
   const auto closed = qScopeGuard([fd] { ::close(fd); });
   ::fstat(fd, &file.st);
   file.identity = FileId(file.st);
-  for (const long part : {long(file.st.st_size), file.st.st_mtim.tv_sec, file.st.st_mtim.tv_nsec, file.st.st_ctim.tv_sec,
-                          file.st.st_ctim.tv_nsec})
+  for (const long part : {long(file.st.st_size), file.st.st_mtim.tv_sec, file.st.st_mtim.tv_nsec,
+                          file.st.st_ctim.tv_sec, file.st.st_ctim.tv_nsec})
     file.identity += ':' + std::to_string(part);
   if (file.identity == known) return file;  // the caller keeps what it read of it
   ::lstat(Native(path).constData(), &file.name);
+  //: Why a file cannot be read, put into "cannot be read (%2)": lowercase, no full stop; "it" is the file.
   if (S_ISDIR(file.st.st_mode)) file.problem = SettingsStore::tr("a folder stands in its place");
   else if (!S_ISREG(file.st.st_mode)) file.problem = SettingsStore::tr("it is not a plain file");
   else if (file.st.st_size > kMaxTableBytes) file.problem = TooLargeText();
@@ -102,8 +106,10 @@ QString KeptSuffix(const QString& path, const File& file) {
 }
 
 QString DamagedWord(const QString& shown, const QString& problem, const QString& kept) {
-  return SettingsStore::tr("The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
-            "next score is saved; it is then kept beside the new table as:\n%3").arg(shown, problem, kept);
+  return SettingsStore::tr(
+             "The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
+             "next score is saved; it is then kept beside the new table as:\n%3")
+      .arg(shown, problem, kept);
 }
 
 // Makes `folder` and those above it that are missing. Root gives each the owner of the folder it is made
@@ -126,7 +132,10 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
   const bool plain = old.state == File::Whole || (old.state == File::Damaged && S_ISREG(old.name.st_mode));
   struct stat owner = old.st, st {};
   if (!plain && ::stat(Native(QFileInfo(target).path()).constData(), &owner) != 0) return SystemError();
-  if (plain && ::access(to.constData(), W_OK) != 0) return SettingsStore::tr("the file cannot be written (%1)").arg(SystemError());
+  //: Why a save failed, put into "could not be saved to %1: %2.": lowercase, no full stop. %1 is the system's
+  //: own words for the error.
+  if (plain && ::access(to.constData(), W_OK) != 0)
+    return SettingsStore::tr("the file cannot be written (%1)").arg(SystemError());
   bool linked = false, moved = false;
   int fd = -1;
   // The first failure is the one told: its errno is taken before anything is undone.
@@ -139,21 +148,27 @@ QString Replace(const QString& target, const QByteArray& text, const File& old, 
     return why;
   };
   // Only a save cut short leaves that name, and the lock is ours.
-  if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "what a save cut short left stays (%1)"));
+  if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
+    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "what a save cut short left stays (%1)"));
   if ((fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)) < 0)
     return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table cannot be made (%1)"));
-  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the owner cannot be kept (%1)"));
-  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the mode cannot be kept (%1)"));
+  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0)
+    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the owner cannot be kept (%1)"));
+  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0)
+    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the mode cannot be kept (%1)"));
   for (ssize_t done = 0, n = 0; done < text.size(); done += n)
     if ((n = ::write(fd, text.constData() + done, text.size() - done)) < 0) return failed("%1");
-  if (::fsync(fd) != 0) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table could not be written to the disk (%1)"));
+  if (::fsync(fd) != 0)
+    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table could not be written to the disk (%1)"));
   if (::close(std::exchange(fd, -1)) != 0) return failed("%1");
   if (!kept.isEmpty() && ::lstat(keptName.constData(), &st) != 0) {  // else a save cut short kept it already
     if (S_ISREG(old.name.st_mode))  // it stays in place too, until the new table replaces it
       linked = ::link(to.constData(), keptName.constData()) == 0 || QFile::copy(target, kept);
     else  // a link or a folder is moved, so nothing it leads to is touched
       moved = ::rename(to.constData(), keptName.constData()) == 0;
-    if (!linked && !moved) return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the damaged file could not be kept under another name (%1)"));
+    if (!linked && !moved)
+      return failed(
+          QT_TRANSLATE_NOOP("snake::SettingsStore", "the damaged file could not be kept under another name (%1)"));
   }
   return ::rename(temporary.constData(), to.constData()) == 0 ? QString() : failed("%1");
 }
@@ -193,6 +208,7 @@ void SettingsStore::Look() {
   for (const char* section : kTableSections) table.insert(section, read.value(section));
   if (file.state == File::Damaged) Say(DamagedWord(shown, file.problem, shown + KeptSuffix(path, file)), true);
   if (file.state == File::Unreadable)
+    //: %1 is the file's path, %2 why it cannot be read.
     Say(tr("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be "
            "read.").arg(shown, file.problem), true);
 }
@@ -256,7 +272,9 @@ QString SettingsStore::Lock() {
     if (failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
       ::close(fd);
       return failure == EWOULDBLOCK
-                 ? tr("another program kept it locked for more than %n second(s)", nullptr, int(lockWait_.count() / 1000))
+                 //: Why a save failed: another copy of the game held the high-score file. Lowercase, no full stop.
+                 ? tr("another program kept it locked for more than %n second(s)", nullptr,
+                      int(lockWait_.count() / 1000))
                  : tr("the lock file %1 cannot be locked (%2)").arg(lock, SystemError(failure));
     }
     wait_(std::chrono::milliseconds(20));
@@ -299,6 +317,7 @@ void SettingsStore::Say(const QString& message, bool once) {
 }
 
 void SettingsStore::NotSaved(const QString& why) {
+  //: %1 is the file's path, %2 the reason (one of the lowercase texts of this window).
   Say(tr("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are kept "
          "as they were.").arg(FilePath(application_), why));
 }

@@ -22,6 +22,7 @@ struct TableFormat {
 // Qt's own words for what a parser found, translated with the game's texts, so a message reads in one
 // language: Qt's translation of them would put a language the game may not speak inside its sentence.
 const char* const kParseErrors[] = {
+    //: What a JSON parser found, put into "%1 at byte %2": lowercase, no full stop.
     QT_TRANSLATE_NOOP("snake::TableFormat", "no error occurred"),
     QT_TRANSLATE_NOOP("snake::TableFormat", "unterminated object"),
     QT_TRANSLATE_NOOP("snake::TableFormat", "missing name separator"),
@@ -40,12 +41,16 @@ const char* const kParseErrors[] = {
 };
 
 QString ParseErrorText(const QJsonParseError& error) {
-  return size_t(error.error) < std::size(kParseErrors) ? TableFormat::tr(kParseErrors[error.error]) : error.errorString();
+  return size_t(error.error) < std::size(kParseErrors) ? TableFormat::tr(kParseErrors[error.error])
+                                                       : error.errorString();
 }
 
 }  // namespace
 
-QString TooLargeText() { return TableFormat::tr("it is larger than 1 MiB"); }
+QString TooLargeText() {
+  //: Why a file cannot be read, put into "cannot be read (%2)": lowercase, no full stop; "it" is the file.
+  return TableFormat::tr("it is larger than 1 MiB");
+}
 
 QJsonObject ParseTable(QByteArray bytes, QString* problem) {
   const auto fail = [&](const QString& why) {
@@ -57,6 +62,7 @@ QJsonObject ParseTable(QByteArray bytes, QString* problem) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError)
+    //: %1 is what the JSON parser found, %2 where in the file, counted in bytes.
     return fail(TableFormat::tr("%1 at byte %2").arg(ParseErrorText(error)).arg(error.offset));
   if (!document.isObject()) return fail(TableFormat::tr("it is not a JSON object"));
   // Qt's parser keeps some texts it does not write back as they were (a key that begins with U+FEFF): the

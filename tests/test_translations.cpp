@@ -49,7 +49,7 @@ std::vector<Message> ReadTs(const QString& path, QString* language) {
 
 QSet<QString> Placeholders(const QString& text) {
   QSet<QString> found;
-  for (const auto& match : QRegularExpression("%(\\d+|n)").globalMatch(text)) found << match.captured();
+  for (const auto& match : QRegularExpression("%L?(\\d+|n)").globalMatch(text)) found << match.captured();
   return found;
 }
 

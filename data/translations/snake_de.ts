@@ -30,6 +30,7 @@
     </message>
     <message>
         <source> Send comments and ideas to the author through the game&apos;s project page.</source>
+        <extracomment>Follows the sentence before it: keep the blank it begins with.</extracomment>
         <translation> Schick Kommentare und Ideen über die Projektseite des Spiels an den Autor.</translation>
     </message>
     <message>
@@ -64,6 +65,7 @@
     </message>
     <message>
         <source>&amp;Game</source>
+        <extracomment>The menus and their items: short, each with a shortcut letter (&amp;) of its own within its menu; &quot;...&quot; where the item opens a window.</extracomment>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
@@ -208,6 +210,7 @@ Bitte gib deinen Namen ein</translation>
     <name>snake::Program</name>
     <message>
         <source>cannot connect to the Wayland display &quot;%1&quot;.</source>
+        <extracomment>Printed after &quot;Snake: &quot; when the game cannot start: lowercase. %1 is the display&apos;s name.</extracomment>
         <translation>keine Verbindung zum Wayland-Display „%1“ möglich.</translation>
     </message>
     <message>
@@ -247,6 +250,7 @@ Bitte gib deinen Namen ein</translation>
     </message>
     <message>
         <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
         <translation>an ihrer Stelle steht ein Ordner</translation>
     </message>
     <message>
@@ -261,6 +265,7 @@ Bitte gib deinen Namen ein</translation>
     </message>
     <message>
         <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
         <translation>die Datei kann nicht geschrieben werden (%1)</translation>
     </message>
     <message>
@@ -289,6 +294,7 @@ Bitte gib deinen Namen ein</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it cannot be read.</extracomment>
         <translation>Die Highscore-Datei %1 kann nicht gelesen werden (%2), daher werden keine Punktestände angezeigt. Solange sie nicht lesbar ist, kann keiner gespeichert werden.</translation>
     </message>
     <message>
@@ -313,6 +319,7 @@ Bitte gib deinen Namen ein</translation>
     </message>
     <message numerus="yes">
         <source>another program kept it locked for more than %n second(s)</source>
+        <extracomment>Why a save failed: another copy of the game held the high-score file. Lowercase, no full stop.</extracomment>
         <translation>
             <numerusform>ein anderes Programm hielt die Datei länger als %n Sekunde gesperrt</numerusform>
             <numerusform>ein anderes Programm hielt die Datei länger als %n Sekunden gesperrt</numerusform>
@@ -339,6 +346,7 @@ Bitte gib deinen Namen ein</translation>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
         <translation>Die Highscores konnten nicht in %1 gespeichert werden: %2.
 Das Spiel geht weiter; die zuvor gespeicherten Highscores bleiben unverändert.</translation>
     </message>
@@ -347,6 +355,7 @@ Das Spiel geht weiter; die zuvor gespeicherten Highscores bleiben unverändert.<
     <name>snake::TableFormat</name>
     <message>
         <source>no error occurred</source>
+        <extracomment>What a JSON parser found, put into &quot;%1 at byte %2&quot;: lowercase, no full stop.</extracomment>
         <translation>kein Fehler aufgetreten</translation>
     </message>
     <message>
@@ -407,10 +416,12 @@ Das Spiel geht weiter; die zuvor gespeicherten Highscores bleiben unverändert.<
     </message>
     <message>
         <source>it is larger than 1 MiB</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
         <translation>sie ist größer als 1 MiB</translation>
     </message>
     <message>
         <source>%1 at byte %2</source>
+        <extracomment>%1 is what the JSON parser found, %2 where in the file, counted in bytes.</extracomment>
         <translation>%1 bei Byte %2</translation>
     </message>
     <message>

@@ -16,6 +16,7 @@
     <name>snake::SettingsStore</name>
     <message numerus="yes">
         <source>another program kept it locked for more than %n second(s)</source>
+        <extracomment>Why a save failed: another copy of the game held the high-score file. Lowercase, no full stop.</extracomment>
         <translation>
             <numerusform>another program kept it locked for more than %n second</numerusform>
             <numerusform>another program kept it locked for more than %n seconds</numerusform>

@@ -30,6 +30,7 @@
     </message>
     <message>
         <source> Send comments and ideas to the author through the game&apos;s project page.</source>
+        <extracomment>Follows the sentence before it: keep the blank it begins with.</extracomment>
         <translation> ご意見やアイデアは、ゲームのプロジェクトページから作者までお寄せください。</translation>
     </message>
     <message>
@@ -64,6 +65,7 @@
     </message>
     <message>
         <source>&amp;Game</source>
+        <extracomment>The menus and their items: short, each with a shortcut letter (&amp;) of its own within its menu; &quot;...&quot; where the item opens a window.</extracomment>
         <translation>ゲーム(&amp;G)</translation>
     </message>
     <message>
@@ -207,6 +209,7 @@ Please enter your name</source>
     <name>snake::Program</name>
     <message>
         <source>cannot connect to the Wayland display &quot;%1&quot;.</source>
+        <extracomment>Printed after &quot;Snake: &quot; when the game cannot start: lowercase. %1 is the display&apos;s name.</extracomment>
         <translation>Wayland ディスプレイ「%1」に接続できません。</translation>
     </message>
     <message>
@@ -246,6 +249,7 @@ Please enter your name</source>
     </message>
     <message>
         <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
         <translation>その場所にフォルダーがあります</translation>
     </message>
     <message>
@@ -260,6 +264,7 @@ Please enter your name</source>
     </message>
     <message>
         <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
         <translation>ファイルに書き込めません（%1）</translation>
     </message>
     <message>
@@ -288,6 +293,7 @@ Please enter your name</source>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it cannot be read.</extracomment>
         <translation>ハイスコアファイル %1 を読み込めない（%2）ため、スコアは表示されません。読み込めるようになるまで、スコアは保存できません。</translation>
     </message>
     <message>
@@ -312,6 +318,7 @@ Please enter your name</source>
     </message>
     <message numerus="yes">
         <source>another program kept it locked for more than %n second(s)</source>
+        <extracomment>Why a save failed: another copy of the game held the high-score file. Lowercase, no full stop.</extracomment>
         <translation>
             <numerusform>ほかのプログラムが%n秒を超えてロックしていました</numerusform>
         </translation>
@@ -337,6 +344,7 @@ Please enter your name</source>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
         <translation>ハイスコアを %1 に保存できませんでした：%2。
 ゲームはそのまま続けられます。以前に保存したハイスコアは元のまま残ります。</translation>
     </message>
@@ -345,6 +353,7 @@ The game goes on; the high scores saved before are kept as they were.</source>
     <name>snake::TableFormat</name>
     <message>
         <source>no error occurred</source>
+        <extracomment>What a JSON parser found, put into &quot;%1 at byte %2&quot;: lowercase, no full stop.</extracomment>
         <translation>エラーはありません</translation>
     </message>
     <message>
@@ -405,10 +414,12 @@ The game goes on; the high scores saved before are kept as they were.</source>
     </message>
     <message>
         <source>it is larger than 1 MiB</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
         <translation>1 MiB を超えています</translation>
     </message>
     <message>
         <source>%1 at byte %2</source>
+        <extracomment>%1 is what the JSON parser found, %2 where in the file, counted in bytes.</extracomment>
         <translation>%2バイト目：%1</translation>
     </message>
     <message>

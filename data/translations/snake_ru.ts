@@ -30,6 +30,7 @@
     </message>
     <message>
         <source> Send comments and ideas to the author through the game&apos;s project page.</source>
+        <extracomment>Follows the sentence before it: keep the blank it begins with.</extracomment>
         <translation> Отзывы и идеи присылайте автору через страницу проекта игры.</translation>
     </message>
     <message>
@@ -64,6 +65,7 @@
     </message>
     <message>
         <source>&amp;Game</source>
+        <extracomment>The menus and their items: short, each with a shortcut letter (&amp;) of its own within its menu; &quot;...&quot; where the item opens a window.</extracomment>
         <translation>&amp;Игра</translation>
     </message>
     <message>
@@ -209,6 +211,7 @@ Please enter your name</source>
     <name>snake::Program</name>
     <message>
         <source>cannot connect to the Wayland display &quot;%1&quot;.</source>
+        <extracomment>Printed after &quot;Snake: &quot; when the game cannot start: lowercase. %1 is the display&apos;s name.</extracomment>
         <translation>не удаётся подключиться к дисплею Wayland «%1».</translation>
     </message>
     <message>
@@ -248,6 +251,7 @@ Please enter your name</source>
     </message>
     <message>
         <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
         <translation>на его месте находится папка</translation>
     </message>
     <message>
@@ -262,6 +266,7 @@ Please enter your name</source>
     </message>
     <message>
         <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
         <translation>не удаётся записать файл (%1)</translation>
     </message>
     <message>
@@ -290,6 +295,7 @@ Please enter your name</source>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it cannot be read.</extracomment>
         <translation>Не удаётся прочитать файл рекордов %1 (%2), поэтому рекорды не показаны. Сохранить их не получится, пока файл не станет читаемым.</translation>
     </message>
     <message>
@@ -314,6 +320,7 @@ Please enter your name</source>
     </message>
     <message numerus="yes">
         <source>another program kept it locked for more than %n second(s)</source>
+        <extracomment>Why a save failed: another copy of the game held the high-score file. Lowercase, no full stop.</extracomment>
         <translation>
             <numerusform>другая программа держала его заблокированным дольше %n секунды</numerusform>
             <numerusform>другая программа держала его заблокированным дольше %n секунд</numerusform>
@@ -341,6 +348,7 @@ Please enter your name</source>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
         <translation>Не удалось сохранить рекорды в %1: %2.
 Игра продолжается; сохранённые ранее рекорды остаются как были.</translation>
     </message>
@@ -349,6 +357,7 @@ The game goes on; the high scores saved before are kept as they were.</source>
     <name>snake::TableFormat</name>
     <message>
         <source>no error occurred</source>
+        <extracomment>What a JSON parser found, put into &quot;%1 at byte %2&quot;: lowercase, no full stop.</extracomment>
         <translation>ошибок нет</translation>
     </message>
     <message>
@@ -409,10 +418,12 @@ The game goes on; the high scores saved before are kept as they were.</source>
     </message>
     <message>
         <source>it is larger than 1 MiB</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
         <translation>он больше 1 МиБ</translation>
     </message>
     <message>
         <source>%1 at byte %2</source>
+        <extracomment>%1 is what the JSON parser found, %2 where in the file, counted in bytes.</extracomment>
         <translation>%1 в байте %2</translation>
     </message>
     <message>

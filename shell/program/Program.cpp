@@ -69,16 +69,18 @@ QString NoDisplayLine(int argc, char** argv) {
       QtOptionValue(argc, argv, "platform", qEnvironmentVariable("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
   const QString x11 = QtOptionValue(argc, argv, "display", qEnvironmentVariable("DISPLAY"));
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+  //: Printed after "Snake: " when the game cannot start: lowercase. %1 is the display's name.
   const char* const noWayland = QT_TRANSLATE_NOOP("snake::Program", "cannot connect to the Wayland display \"%1\".");
   if (platform.startsWith(QLatin1String("wayland")))
     return ProgramText(noWayland).arg(wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland);
   if (!platform.isEmpty() && platform != QLatin1String("xcb"))
     return ProgramText(QT_TRANSLATE_NOOP("snake::Program", "the window system \"%1\" could not be started."))
         .arg(platform);
-  if (!x11.isEmpty()) return ProgramText(QT_TRANSLATE_NOOP("snake::Program", "cannot open the display \"%1\".")).arg(x11);
+  if (!x11.isEmpty())
+    return ProgramText(QT_TRANSLATE_NOOP("snake::Program", "cannot open the display \"%1\".")).arg(x11);
   if (!wayland.isEmpty()) return ProgramText(noWayland).arg(wayland);
-  return ProgramText(QT_TRANSLATE_NOOP("snake::Program",
-                                       "no display to open: DISPLAY is not set (start the game from a desktop session)."));
+  return ProgramText(QT_TRANSLATE_NOOP(
+      "snake::Program", "no display to open: DISPLAY is not set (start the game from a desktop session)."));
 }
 
 // While the application connects, Qt's messages are held back: a display that cannot be reached ends
@@ -154,19 +156,22 @@ void ReadCommandLine(int& argc, char** argv) {
   QCoreApplication::setApplicationVersion(AboutWindow::VersionText());
   QCommandLineParser parser;
   parser.setApplicationDescription(ProgramText(QT_TRANSLATE_NOOP(
-      "snake::Program", "Steer a growing snake to its food with the arrow keys; the walls and its own body end the game.")));
+      "snake::Program",
+      "Steer a growing snake to its food with the arrow keys; the walls and its own body end the game.")));
   // Qt's GUI options are words after a single dash, so -platform is one option, not eight.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Only -h and --help: Qt's --help-all would list Qt's console options, not the GUI ones let through.
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                ProgramText(QT_TRANSLATE_NOOP("snake::Program", "Displays help on commandline options.")));
+  const QCommandLineOption help(
+      {QStringLiteral("h"), QStringLiteral("help")},
+      ProgramText(QT_TRANSLATE_NOOP("snake::Program", "Displays help on commandline options.")));
   parser.addOption(help);
   parser.addVersionOption();
   AcceptQtGuiOptions(parser);
   parser.process(console);  // prints and exits for --version and for an unknown option
   if (parser.isSet(help)) parser.showHelp(EXIT_SUCCESS);
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-    const QString refusal = ProgramText(QT_TRANSLATE_NOOP("snake::Program", "Unexpected argument '%1'.")).arg(extra.first());
+    const QString refusal =
+        ProgramText(QT_TRANSLATE_NOOP("snake::Program", "Unexpected argument '%1'.")).arg(extra.first());
     std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(refusal));
     std::exit(EXIT_FAILURE);
   }
