@@ -41,6 +41,15 @@ struct Engine : ::testing::Test {
     game.HeadIndex = head;
   }
   void Steer(int32_t x, int32_t y) { g.XMove = x, g.YMove = y; }
+  // A game that has not ended, its one-segment snake standing still, the only food far from its head.
+  void StandStillAwayFromTheFood() {
+    game.Form_Resize();
+    game.GameOver = false;
+    game.Food.UnloadAllButFirst();
+    game.Food[0].Move(9000, 7000);
+    Snake({{1470, 1470}}, 0);
+    Steer(0, 0);
+  }
 
   struct After {
     float headLeft, headTop;
@@ -711,12 +720,7 @@ TEST_F(Engine, AStillSnakeWhoseNextTickWouldChangeSomethingDoesNotSleep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w.gameView = FakeGameView{};
-    game.Form_Resize();
-    game.GameOver = false;
-    game.Food.UnloadAllButFirst();
-    game.Food[0].Move(9000, 7000);
-    Snake({{1470, 1470}}, 0);
-    Steer(0, 0);
+    StandStillAwayFromTheFood();
     // Runs in the pump of the tick's step 12, after that tick has looked at the walls and the food.
     w.platform.Next(c.change);
     w.platform.timeLimit = w.platform.now + 10;  // no key ever comes
@@ -738,12 +742,7 @@ TEST_F(Engine, AGameThatEndsBeforeTheSnakeMovesTellsTheScoreTheTableRanked) {
     w.platform.store.clear();
     w.gameView = FakeGameView{};
     w.gameView.caption = before;
-    game.Form_Resize();
-    game.GameOver = false;
-    game.Food.UnloadAllButFirst();
-    game.Food[0].Move(9000, 7000);
-    Snake({{1470, 1470}}, 0);
-    Steer(0, 0);
+    StandStillAwayFromTheFood();
     w.platform.Next([&] { w.gameView.fieldHeight = 1000, game.Form_Resize(); });
     w.platform.timeLimit = w.platform.now + 10;
     try {
