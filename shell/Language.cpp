@@ -1,6 +1,5 @@
 #include "shell/Language.h"
 
-#include <clocale>
 #include <cstring>
 #include <locale.h>
 

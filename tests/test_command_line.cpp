@@ -36,7 +36,10 @@ Outcome RunSnake(const QStringList& arguments, const std::function<void(QProcess
   const auto variables = snake::testing::PrivateHome(home.isValid() ? home.path() : QString());
   if (variables.empty()) return refused();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+  // English, whatever this machine's language; a test that wants another says so in `prepare`.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    env.remove(QString::fromLatin1(name));
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   for (const auto& [name, value] : variables) env.insert(name, value);
   QProcess snake;
   snake.setProcessEnvironment(env);
@@ -131,6 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
         // A Qt option reaches the GUI application, which acts on it rather than refusing it as unknown.
         Refusal{{"-platform", "no-such-platform"},
                 "Snake: the window system \"no-such-platform\" could not be started.\n"}));
+
+// Under a language the game speaks, the command line speaks it too: the help's description, a refusal,
+// and the line that names the display it could not open.
+TEST(CommandLine, SpeaksTheDesktopsLanguage) {
+  const auto german = [](QProcess& snake) {
+    QProcessEnvironment env = snake.processEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    snake.setProcessEnvironment(env);
+  };
+  const Outcome help = RunSnake({"--help"}, german);
+  EXPECT_NE(help.out.find("Steuere eine wachsende Schlange mit den Pfeiltasten"), std::string::npos) << help.out;
+  EXPECT_EQ(RunSnake({"highscores"}, german).err, "Snake: Unerwartetes Argument \u201Ehighscores\u201C.\n");
+  EXPECT_EQ(RunSnake({}, german).err,
+            "Snake: kein Display zum \u00D6ffnen: DISPLAY ist nicht gesetzt (starte das Spiel aus einer "
+            "Desktop-Sitzung).\n");
+}
 
 // Under a file size limit of nothing (ulimit -f 0), with its messages going to a file, the program's first
 // words cannot be written: it goes on and ends as it would have, not by the signal such a write raises.
