@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -175,12 +174,6 @@ int16_t VirtualKey(int qtKey) {
     case Qt::Key_Delete: return vbKeyDelete;
     default: return 0;  // still a key: after a game it starts the next one
   }
-}
-
-QString NumberText(qint64 number) {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale.toString(number);
 }
 
 }  // namespace snake

@@ -43,8 +43,4 @@ int16_t ShiftCode(Qt::KeyboardModifiers modifiers);
 // The key handlers' virtual-key code of a Qt key (engine/KeyCodes.h); 0 for a key that has none.
 int16_t VirtualKey(int qtKey);
 
-// A whole number as the player's language writes it, without group separators: the score line the
-// logic writes says "Score: 1234", and a notice or a table of the same score must agree with it.
-QString NumberText(qint64 number);
-
 }  // namespace snake

@@ -97,7 +97,7 @@ GameWindow::GameWindow(Module1& globals, Platform& platform, Windows& windows)
 void GameWindow::GameEnded(int32_t score) {
   // Shown anew, a notification is spoken at once by a screen reader, wherever the focus is.
   //: Spoken by a screen reader when a game ends; %1 is the game's score.
-  endNotice_->setAccessibleName(tr("Game over. Score: %1").arg(NumberText(score)));
+  endNotice_->setAccessibleName(tr("Game over. Score: %1").arg(score));
   endNotice_->hide();
   endNotice_->show();
 }

@@ -544,8 +544,9 @@ TEST(Languages, EveryTextOfEachWindowComesThroughTheTranslationUnderItsClass) {
                   .contains("[snake::OptionsFrame] [snake::OptionsWindow] Chunk Size in pixels"));
 }
 
-// Numbers in the player's own digits, without the group separators the score line has none of.
-TEST(Languages, TheHighScoresShowTheScoreInThePlayersDigits) {
+// Scores as the score line writes them, plain decimal, whatever the locale: under a language the game has
+// no translation for (Arabic), its English stays exactly as it is, digits included.
+TEST(Languages, TheHighScoresWriteScoresAsTheScoreLineDoes) {
   const QLocale before;
   struct Case {
     QLocale locale;
@@ -554,8 +555,7 @@ TEST(Languages, TheHighScoresShowTheScoreInThePlayersDigits) {
   const Case cases[] = {
       {QLocale::c(), "12345", "1. Quorl, score 12345"},
       {QLocale(QLocale::German, QLocale::Germany), "12345", "1. Quorl, score 12345"},
-      {QLocale(QLocale::Arabic, QLocale::Egypt), QString::fromUtf8("١٢٣٤٥"),
-       QString::fromUtf8("١. Quorl, score ١٢٣٤٥")},
+      {QLocale(QLocale::Arabic, QLocale::Egypt), "12345", "1. Quorl, score 12345"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString());

@@ -165,11 +165,11 @@ Bitte gib deinen Namen ein</translation>
         <translation>%1 in Pixeln</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln pixels</source>
-        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <source>%n pixels</source>
+        <extracomment>A size as a screen reader says it: %n whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
         <translation>
-            <numerusform>%Ln Pixel</numerusform>
-            <numerusform>%Ln Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
+            <numerusform>%n Pixel</numerusform>
         </translation>
     </message>
 </context>

@@ -165,11 +165,11 @@ Escribe tu nombre</translation>
         <translation>%1 en píxeles</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln pixels</source>
-        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <source>%n pixels</source>
+        <extracomment>A size as a screen reader says it: %n whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
         <translation>
-            <numerusform>%Ln píxel</numerusform>
-            <numerusform>%Ln píxeles</numerusform>
+            <numerusform>%n píxel</numerusform>
+            <numerusform>%n píxeles</numerusform>
         </translation>
     </message>
 </context>

@@ -165,11 +165,11 @@ Veuillez entrer votre nom</translation>
         <translation>%1 en pixels</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln pixels</source>
-        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <source>%n pixels</source>
+        <extracomment>A size as a screen reader says it: %n whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
         <translation>
-            <numerusform>%Ln pixel</numerusform>
-            <numerusform>%Ln pixels</numerusform>
+            <numerusform>%n pixel</numerusform>
+            <numerusform>%n pixels</numerusform>
         </translation>
     </message>
 </context>

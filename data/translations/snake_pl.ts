@@ -165,12 +165,12 @@ Wpisz swoje imię</translation>
         <translation>%1 w pikselach</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln pixels</source>
-        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <source>%n pixels</source>
+        <extracomment>A size as a screen reader says it: %n whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
         <translation>
-            <numerusform>%Ln piksel</numerusform>
-            <numerusform>%Ln piksele</numerusform>
-            <numerusform>%Ln pikseli</numerusform>
+            <numerusform>%n piksel</numerusform>
+            <numerusform>%n piksele</numerusform>
+            <numerusform>%n pikseli</numerusform>
         </translation>
     </message>
 </context>

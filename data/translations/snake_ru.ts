@@ -165,12 +165,12 @@ Please enter your name</source>
         <translation>%1 в пикселях</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln pixels</source>
-        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <source>%n pixels</source>
+        <extracomment>A size as a screen reader says it: %n whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
         <translation>
-            <numerusform>%Ln пиксель</numerusform>
-            <numerusform>%Ln пикселя</numerusform>
-            <numerusform>%Ln пикселей</numerusform>
+            <numerusform>%n пиксель</numerusform>
+            <numerusform>%n пикселя</numerusform>
+            <numerusform>%n пикселей</numerusform>
         </translation>
     </message>
 </context>

@@ -165,10 +165,10 @@ Please enter your name</source>
         <translation>%1（像素）</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln pixels</source>
-        <extracomment>A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
+        <source>%n pixels</source>
+        <extracomment>A size as a screen reader says it: %n whole pixels of 1/96 inch (a desktop&apos;s pixel at 100 %).</extracomment>
         <translation>
-            <numerusform>%Ln 像素</numerusform>
+            <numerusform>%n 像素</numerusform>
         </translation>
     </message>
 </context>

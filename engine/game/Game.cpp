@@ -244,7 +244,8 @@ void Game::GameLoop() {
   for (;;) {
     double t0 = platform_.ClockSeconds();
     if (GameOver) return;
-    if (g_.XMove + g_.YMove != 0) view_.SetScoreCaption(platform_.Translate(SNAKE_TEXT("snake::Game", "Score: %1"), {PointCalculate(*this)}));
+    if (g_.XMove + g_.YMove != 0)
+      view_.SetScoreCaption(platform_.Translate(SNAKE_TEXT("snake::Game", "Score: %1"), {PointCalculate(*this)}));
     KeyThisTick = false;
     MoveIndex = (HeadIndex + 1) % Snake.Count();
 

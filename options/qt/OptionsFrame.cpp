@@ -37,8 +37,8 @@ class FrameAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
     if (t == QAccessible::Name) return OptionsFrame::tr("%1 in pixels").arg(Frame()->Caption());
     if (t == QAccessible::Value) {
       const int pixels = Frame()->SizeInPixels();
-      //: A size as a screen reader says it: %Ln whole pixels of 1/96 inch (a desktop's pixel at 100 %).
-      return OptionsFrame::tr("%Ln pixels", nullptr, pixels);
+      //: A size as a screen reader says it: %n whole pixels of 1/96 inch (a desktop's pixel at 100 %).
+      return OptionsFrame::tr("%n pixels", nullptr, pixels);
     }
     return QAccessibleWidget::text(t);
   }

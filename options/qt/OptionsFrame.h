@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/Numbers.h"
+#include "options/Options.h"
 #include "shell/ShapeView.h"
 
 namespace snake {
@@ -37,7 +38,7 @@ class OptionsFrame : public ShapeView {
   const SizeEditing* Editing() const { return editing_ ? &*editing_ : nullptr; }
   // Assistive technology hears a size in whole pixels of 1/96 inch, a desktop's logical pixel at 100 %:
   // the size keys' step, and the same figure whatever the screen's DPI or the window's scale.
-  static constexpr double kTwipsPerSpokenPixel = 15;
+  static constexpr double kTwipsPerSpokenPixel = Options::kSizeKeyStep;
   static int SpokenPixels(int32_t twips);
   // The edited size in those pixels, to the nearest.
   int SizeInPixels() const;

@@ -132,7 +132,7 @@ void HighScoresWindow::Fill(const HighScoreArray& table) {
   ScoresBox->clear();
   for (int p = 1; p <= 10; ++p) {
     const QString name = QString::fromStdString(table[p].Name);
-    const QString score = NumberText(table[p].Score);
+    const QString score = QString::number(table[p].Score);
     NamesBox->addItem(name);
     ScoresBox->addItem(score);
     //: How a screen reader says a name left empty in the high scores.
@@ -140,7 +140,7 @@ void HighScoresWindow::Fill(const HighScoreArray& table) {
     if (name.isEmpty()) NamesBox->item(p - 1)->setData(Qt::AccessibleTextRole, spokenName);
     // Two lists side by side: a screen reader in either hears the whole row, rank, name and score.
     //: A row of the high scores as a screen reader says it: %1 the rank, %2 the name, %3 the score.
-    const QString row = tr("%1. %2, score %3").arg(NumberText(p), spokenName, score);
+    const QString row = tr("%1. %2, score %3").arg(QString::number(p), spokenName, score);
     NamesBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
     ScoresBox->item(p - 1)->setData(Qt::AccessibleDescriptionRole, row);
   }
