@@ -6,14 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
-#include <QScopeGuard>
 #include <QStringDecoder>
 #include <cerrno>
 #include <thread>
 
 #include "shell/Language.h"
+#include "shell/TableFile.h"
 #include "shell/TableFormat.h"
 
 namespace snake {
@@ -36,7 +35,6 @@ QString Q(const std::string& text) {
 }
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 QString SystemError(int error = errno) { return Language::SystemErrorText(error); }
-std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino); }
 
 // The table in the folder the environment names at this moment: the path the store uses, empty with why
 // the game cannot use that folder, and the path as the player reads it.
@@ -56,121 +54,11 @@ Place Where(const std::string& application) {
   return {name + file, {}, shown};
 }
 
-struct File {
-  enum State { Missing, Whole, Damaged, Unreadable } state = Missing;
-  QJsonObject document;  // only of a whole file: a damaged one is never read in part
-  QString problem;
-  struct stat st {};     // of what the name leads to
-  struct stat name {};   // of the name itself: a link's own
-  std::string identity;  // its records: a save makes a new file, an edit in place gives it new times
-};
-
-// What stands at `path`, opened without blocking (a pipe put in its place would never answer) and judged
-// on the descriptor, so nothing renamed in between is read. A file whose records are `known` is not read.
-File ReadFile(const QString& path, QJsonObject (*read)(int, QString*), const std::string& known = {}) {
-  File file;
-  const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0 && errno != ENOENT) file = {File::Unreadable, {}, SystemError(), {}, {}, {}};
-  if (fd < 0) return file;  // a link to nothing is missing: a save writes through it
-  const auto closed = qScopeGuard([fd] { ::close(fd); });
-  ::fstat(fd, &file.st);
-  file.identity = FileId(file.st);
-  for (const long part : {long(file.st.st_size), file.st.st_mtim.tv_sec, file.st.st_mtim.tv_nsec,
-                          file.st.st_ctim.tv_sec, file.st.st_ctim.tv_nsec})
-    file.identity += ':' + std::to_string(part);
-  if (file.identity == known) return file;  // the caller keeps what it read of it
-  ::lstat(Native(path).constData(), &file.name);
-  //: Why a file cannot be read, put into "cannot be read (%2)": lowercase, no full stop; "it" is the file.
-  if (S_ISDIR(file.st.st_mode)) file.problem = SettingsStore::tr("a folder stands in its place");
-  else if (!S_ISREG(file.st.st_mode)) file.problem = SettingsStore::tr("it is not a plain file");
-  else if (file.st.st_size > kMaxTableBytes) file.problem = TooLargeText();
-  else file.document = read(fd, &file.problem);
-  file.state = file.problem.isEmpty() ? File::Whole : File::Damaged;
-  return file;
-}
-
-// Up to a byte past the cap: enough to tell a file that grew past it.
-QJsonObject ReadTable(int fd, QString* problem) {
-  QFile in;
-  return ParseTable(in.open(fd, QIODevice::ReadOnly) ? in.read(kMaxTableBytes + 1) : QByteArray(), problem);
-}
-
-// A damaged file's second name: its own date, numbered where another file has that name already.
-QString KeptSuffix(const QString& path, const File& file) {
-  const QString date = QDateTime::fromSecsSinceEpoch(file.name.st_mtim.tv_sec).toString("yyyyMMdd-HHmmss");
-  QString suffix = ".damaged-" + date;
-  struct stat st {};
-  for (int n = 2; ::lstat(Native(path + suffix).constData(), &st) == 0 && FileId(st) != FileId(file.name); ++n)
-    suffix = ".damaged-" + date + '-' + QString::number(n);
-  return suffix;
-}
-
 QString DamagedWord(const QString& shown, const QString& problem, const QString& kept) {
   return SettingsStore::tr(
              "The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the "
              "next score is saved; it is then kept beside the new table as:\n%3")
       .arg(shown, problem, kept);
-}
-
-// Makes `folder` and those above it that are missing. Root gives each the owner of the folder it is made
-// in, so a player's ~/.config made by root's save stays the player's.
-bool MakeFolders(const QByteArray& folder, struct stat* st) {
-  if (::stat(folder.constData(), st) == 0) return S_ISDIR(st->st_mode);
-  const QByteArray parent = folder.left(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
-  if (parent == folder || !MakeFolders(parent, st)) return false;
-  if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST) return false;
-  if (::geteuid() == 0) (void)::chown(folder.constData(), st->st_uid, st->st_gid);
-  return ::stat(folder.constData(), st) == 0;
-}
-
-// Writes `text` as `target`.saving, flushes it to the disk and renames it over `target`: a kill at any
-// point leaves the old table or the new one, and at most the file being written, which the next save
-// takes back. A damaged file gets its second name `kept` in a save that goes in, and only then. The new
-// file keeps the mode of the plain file it replaces; root gives it that file's owner, or the folder's.
-QString Replace(const QString& target, const QByteArray& text, const File& old, const QString& kept) {
-  const QByteArray to = Native(target), temporary = to + ".saving", keptName = Native(kept);
-  const bool plain = old.state == File::Whole || (old.state == File::Damaged && S_ISREG(old.name.st_mode));
-  struct stat owner = old.st, st {};
-  if (!plain && ::stat(Native(QFileInfo(target).path()).constData(), &owner) != 0) return SystemError();
-  //: Why a save failed, put into "could not be saved to %1: %2.": lowercase, no full stop. %1 is the system's
-  //: own words for the error.
-  if (plain && ::access(to.constData(), W_OK) != 0)
-    return SettingsStore::tr("the file cannot be written (%1)").arg(SystemError());
-  bool linked = false, moved = false;
-  int fd = -1;
-  // The first failure is the one told: its errno is taken before anything is undone.
-  const auto failed = [&](const char* what) {
-    const QString why = SettingsStore::tr(what).arg(SystemError());
-    if (fd >= 0) ::close(fd);
-    ::unlink(temporary.constData());
-    if (linked) ::unlink(keptName.constData());
-    if (moved) ::rename(keptName.constData(), to.constData());
-    return why;
-  };
-  // Only a save cut short leaves that name, and the lock is ours.
-  if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
-    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "what a save cut short left stays (%1)"));
-  if ((fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)) < 0)
-    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table cannot be made (%1)"));
-  if (::geteuid() == 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0)
-    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the owner cannot be kept (%1)"));
-  if (plain && ::fchmod(fd, owner.st_mode & 07777) != 0)
-    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the mode cannot be kept (%1)"));
-  for (ssize_t done = 0, n = 0; done < text.size(); done += n)
-    if ((n = ::write(fd, text.constData() + done, text.size() - done)) < 0) return failed("%1");
-  if (::fsync(fd) != 0)
-    return failed(QT_TRANSLATE_NOOP("snake::SettingsStore", "the new table could not be written to the disk (%1)"));
-  if (::close(std::exchange(fd, -1)) != 0) return failed("%1");
-  if (!kept.isEmpty() && ::lstat(keptName.constData(), &st) != 0) {  // else a save cut short kept it already
-    if (S_ISREG(old.name.st_mode))  // it stays in place too, until the new table replaces it
-      linked = ::link(to.constData(), keptName.constData()) == 0 || QFile::copy(target, kept);
-    else  // a link or a folder is moved, so nothing it leads to is touched
-      moved = ::rename(to.constData(), keptName.constData()) == 0;
-    if (!linked && !moved)
-      return failed(
-          QT_TRANSLATE_NOOP("snake::SettingsStore", "the damaged file could not be kept under another name (%1)"));
-  }
-  return ::rename(temporary.constData(), to.constData()) == 0 ? QString() : failed("%1");
 }
 
 }  // namespace
@@ -200,14 +88,14 @@ std::string SettingsStore::Read(const std::string& section, const std::string& k
 void SettingsStore::Look() {
   auto& [identity, table] = looked_;
   const auto [path, why, shown] = Where(application_);
-  const File file = path.isEmpty() ? File() : ReadFile(path, &ReadTable, identity);
+  const TableFile file = path.isEmpty() ? TableFile() : TableFile::Read(path, &ReadTable, identity);
   if (!file.identity.empty() && file.identity == identity) return;
   identity = file.identity;
-  const QJsonObject read = file.state == File::Missing && !path.isEmpty() ? EarlierTable(path) : file.document;
+  const QJsonObject read = file.state == TableFile::Missing && !path.isEmpty() ? EarlierTable(path) : file.document;
   table = {};  // the table alone: what else the file holds is read again at a save
   for (const char* section : kTableSections) table.insert(section, read.value(section));
-  if (file.state == File::Damaged) Say(DamagedWord(shown, file.problem, shown + KeptSuffix(path, file)), true);
-  if (file.state == File::Unreadable)
+  if (file.state == TableFile::Damaged) Say(DamagedWord(shown, file.problem, shown + file.KeptSuffix(path)), true);
+  if (file.state == TableFile::Unreadable)
     //: %1 is the file's path, %2 why it cannot be read.
     Say(tr("The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be "
            "read.").arg(shown, file.problem), true);
@@ -218,8 +106,8 @@ QJsonObject SettingsStore::EarlierTable(const QString& path) {
   const QFileInfo table(path);
   if (!table.dir().entryList({table.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System | QDir::Hidden).isEmpty())
     return {};
-  const File file = ReadFile(path.chopped(4) + "conf", &ReadEarlierTable);
-  if (file.state == File::Damaged || file.state == File::Unreadable)
+  const TableFile file = TableFile::Read(path.chopped(4) + "conf", &ReadEarlierTable);
+  if (file.state == TableFile::Damaged || file.state == TableFile::Unreadable)
     Say(tr("The earlier high-score file %1 cannot be read (%2), so its scores are not carried over.")
             .arg(FilePath(application_).chopped(4) + "conf", file.problem), true);
   return file.document;
@@ -287,9 +175,9 @@ QString SettingsStore::Lock() {
 void SettingsStore::Save() {
   const auto [path, why, shown] = Where(application_);
   if (path.isEmpty()) return NotSaved(why);
-  const File file = ReadFile(path, &ReadTable);
-  if (file.state == File::Unreadable) return NotSaved(tr("the file cannot be read (%1)").arg(file.problem));
-  QJsonObject document = file.state == File::Missing ? EarlierTable(path) : file.document;
+  const TableFile file = TableFile::Read(path, &ReadTable);
+  if (file.state == TableFile::Unreadable) return NotSaved(tr("the file cannot be read (%1)").arg(file.problem));
+  QJsonObject document = file.state == TableFile::Missing ? EarlierTable(path) : file.document;
   for (const auto& [name, value] : std::exchange(written_, {})) {
     QJsonObject group = document.value(Q(name.first)).toObject();
     group.insert(Q(name.second), Q(value));
@@ -299,11 +187,11 @@ void SettingsStore::Save() {
   QByteArray text = TableText(document, QJsonDocument::Indented);
   if (text.size() > kMaxTableBytes) text = TableText(document, QJsonDocument::Compact);
   if (text.size() > kMaxTableBytes) return NotSaved(tr("the table would be larger than 1 MiB"));
-  const bool damaged = file.state == File::Damaged;
-  const QString suffix = damaged ? KeptSuffix(path, file) : QString();
+  const bool damaged = file.state == TableFile::Damaged;
+  const QString suffix = damaged ? file.KeptSuffix(path) : QString();
   // A link to a whole table is written through; a damaged one is kept aside as it is.
   const QString target = !damaged && QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path;
-  if (const QString failed = Replace(target, text, file, damaged ? path + suffix : QString()); !failed.isEmpty())
+  if (const QString failed = file.Replace(target, text, damaged ? path + suffix : QString()); !failed.isEmpty())
     return NotSaved(failed);
   // Said when the table was read, unless the name it was said to get was taken since.
   if (damaged && !told_.count(DamagedWord(shown, file.problem, shown + suffix)))
@@ -317,7 +205,7 @@ void SettingsStore::Say(const QString& message, bool once) {
 }
 
 void SettingsStore::NotSaved(const QString& why) {
-  //: %1 is the file's path, %2 the reason (one of the lowercase texts of this window).
+  //: %1 is the file's path, %2 the reason: one of the lowercase texts that say why a save failed.
   Say(tr("The high scores could not be saved to %1: %2.\nThe game goes on; the high scores saved before are kept "
          "as they were.").arg(FilePath(application_), why));
 }

@@ -1,7 +1,8 @@
 // The per-user store behind ReadSetting, WriteSetting, FlushSettings and HoldSettings: the high-score
 // table as JSON in the user's configuration folder. A read never writes and never blocks; a save is atomic,
 // held against other copies of the game by an flock on a lock file that stays, and keeps a file it cannot
-// read beside the new table. The player is told once the lock is let go, so a box never holds the store.
+// read beside the new table (shell/TableFile reads and replaces the file, shell/TableFormat its bytes). The
+// player is told once the lock is let go, so a box never holds the store.
 #pragma once
 #include <QCoreApplication>
 #include <QJsonObject>

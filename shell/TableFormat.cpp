@@ -80,6 +80,11 @@ QJsonObject ParseTable(QByteArray bytes, QString* problem) {
   return table;
 }
 
+QJsonObject ReadTable(int fd, QString* problem) {
+  QFile in;
+  return ParseTable(in.open(fd, QIODevice::ReadOnly) ? in.read(kMaxTableBytes + 1) : QByteArray(), problem);
+}
+
 QByteArray TableText(const QJsonObject& document, QJsonDocument::JsonFormat form) {
   // Qt's parser drops a text's leading U+FEFF written as its bytes, as if it began a file; escaped, it stays.
   return QJsonDocument(document).toJson(form).replace("\xEF\xBB\xBF", "\\ufeff");

@@ -20,6 +20,8 @@ QString TooLargeText();
 QJsonObject ParseTable(QByteArray bytes, QString* problem);
 // What a save writes of `document`.
 QByteArray TableText(const QJsonObject& document, QJsonDocument::JsonFormat form);
+// The table in the file open at `fd`, read up to a byte past the cap: enough to tell a file that grew past it.
+QJsonObject ReadTable(int fd, QString* problem);
 // The earlier build's table in the file open at `fd`, or an empty one with `problem` saying why there is none.
 QJsonObject ReadEarlierTable(int fd, QString* problem);
 

@@ -249,48 +249,10 @@ Bitte gib deinen Namen ein</translation>
         <translation>der Name des Ordners %1 ist kein UTF-8, und so kann das Spiel ihn nicht verwenden</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>an ihrer Stelle steht ein Ordner</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>sie ist keine normale Datei</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>Die Highscore-Datei %1 kann nicht gelesen werden (%2), daher werden keine Punktestände angezeigt. Sie bleibt unverändert, bis der nächste Punktestand gespeichert wird; dann wird sie neben der neuen Tabelle aufbewahrt als:
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>die Datei kann nicht geschrieben werden (%1)</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>die Reste eines abgebrochenen Speicherns lassen sich nicht entfernen (%1)</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>die neue Tabelle kann nicht angelegt werden (%1)</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>der Eigentümer kann nicht beibehalten werden (%1)</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>die Zugriffsrechte können nicht beibehalten werden (%1)</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>die neue Tabelle konnte nicht auf den Datenträger geschrieben werden (%1)</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>die beschädigte Datei konnte nicht unter einem anderen Namen aufbewahrt werden (%1)</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -346,9 +308,50 @@ Bitte gib deinen Namen ein</translation>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>Die Highscores konnten nicht in %1 gespeichert werden: %2.
 Das Spiel geht weiter; die zuvor gespeicherten Highscores bleiben unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>sie ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>die Datei kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>die Reste eines abgebrochenen Speicherns lassen sich nicht entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>die neue Tabelle kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>der Eigentümer kann nicht beibehalten werden (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>die Zugriffsrechte können nicht beibehalten werden (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>die neue Tabelle konnte nicht auf den Datenträger geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>die beschädigte Datei konnte nicht unter einem anderen Namen aufbewahrt werden (%1)</translation>
     </message>
 </context>
 <context>

@@ -249,48 +249,10 @@ Veuillez entrer votre nom</translation>
         <translation>le nom du dossier %1 n&apos;est pas en UTF-8, le jeu ne peut donc pas l&apos;utiliser</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>un dossier se trouve à sa place</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>Le fichier des meilleurs scores %1 ne peut pas être lu (%2), aucun score n&apos;est donc affiché. Il reste tel quel jusqu&apos;à l&apos;enregistrement du prochain score&#xa0;; il est alors conservé à côté du nouveau tableau sous le nom&#xa0;:
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>impossible d&apos;écrire dans le fichier (%1)</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>impossible de supprimer les restes d&apos;un enregistrement interrompu (%1)</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>impossible de créer le nouveau tableau (%1)</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>impossible de conserver le propriétaire (%1)</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>impossible de conserver les droits d&apos;accès (%1)</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>le nouveau tableau n&apos;a pas pu être écrit sur le disque (%1)</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>le fichier endommagé n&apos;a pas pu être conservé sous un autre nom (%1)</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -346,9 +308,50 @@ Veuillez entrer votre nom</translation>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>Les meilleurs scores n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2.
 Le jeu continue&#xa0;; les meilleurs scores enregistrés auparavant restent tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>un dossier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>impossible d&apos;écrire dans le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>impossible de supprimer les restes d&apos;un enregistrement interrompu (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>impossible de créer le nouveau tableau (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>impossible de conserver le propriétaire (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>impossible de conserver les droits d&apos;accès (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>le nouveau tableau n&apos;a pas pu être écrit sur le disque (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>le fichier endommagé n&apos;a pas pu être conservé sous un autre nom (%1)</translation>
     </message>
 </context>
 <context>

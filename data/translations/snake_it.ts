@@ -249,48 +249,10 @@ Inserisci il tuo nome</translation>
         <translation>il nome della cartella %1 non è in UTF-8, quindi il gioco non può usarla</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>al suo posto c&apos;è una cartella</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>non è un file normale</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>Il file della classifica %1 non può essere letto (%2), quindi non viene mostrato nessun punteggio. Resta com&apos;è finché non viene salvato il prossimo punteggio; poi viene conservato accanto alla nuova tabella come:
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>impossibile scrivere il file (%1)</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>impossibile rimuovere i resti di un salvataggio interrotto (%1)</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>impossibile creare la nuova tabella (%1)</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>impossibile mantenere il proprietario (%1)</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>impossibile mantenere i permessi (%1)</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>impossibile scrivere la nuova tabella sul disco (%1)</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>impossibile conservare il file danneggiato con un altro nome (%1)</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -346,9 +308,50 @@ Inserisci il tuo nome</translation>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>Impossibile salvare la classifica in %1: %2.
 Il gioco continua; i punteggi salvati in precedenza restano com&apos;erano.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>al suo posto c&apos;è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>impossibile scrivere il file (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>impossibile rimuovere i resti di un salvataggio interrotto (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>impossibile creare la nuova tabella (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>impossibile mantenere il proprietario (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>impossibile mantenere i permessi (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>impossibile scrivere la nuova tabella sul disco (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>impossibile conservare il file danneggiato con un altro nome (%1)</translation>
     </message>
 </context>
 <context>

@@ -248,48 +248,10 @@ Please enter your name</source>
         <translation>フォルダー %1 の名前が UTF-8 ではないため、ゲームで使用できません</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>その場所にフォルダーがあります</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>ハイスコアファイル %1 を読み込めない（%2）ため、スコアは表示されません。このファイルは次にスコアが保存されるまでそのまま残り、保存時に新しいスコア表の横に次の名前で保管されます：
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>ファイルに書き込めません（%1）</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>中断された保存の残りを削除できません（%1）</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>新しいスコア表を作成できません（%1）</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>所有者を引き継げません（%1）</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>アクセス権を引き継げません（%1）</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>新しいスコア表をディスクに書き込めませんでした（%1）</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>壊れたファイルを別の名前で保管できませんでした（%1）</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -344,9 +306,50 @@ Please enter your name</source>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>ハイスコアを %1 に保存できませんでした：%2。
 ゲームはそのまま続けられます。以前に保存したハイスコアは元のまま残ります。</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>その場所にフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>ファイルに書き込めません（%1）</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>中断された保存の残りを削除できません（%1）</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>新しいスコア表を作成できません（%1）</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>所有者を引き継げません（%1）</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>アクセス権を引き継げません（%1）</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>新しいスコア表をディスクに書き込めませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>壊れたファイルを別の名前で保管できませんでした（%1）</translation>
     </message>
 </context>
 <context>

@@ -249,48 +249,10 @@ Voer je naam in</translation>
         <translation>de naam van de map %1 is geen UTF-8, en die kan het spel niet gebruiken</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>er staat een map op die plek</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>het is geen gewoon bestand</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>Het highscorebestand %1 kan niet worden gelezen (%2), dus er worden geen scores getoond. Het blijft zoals het is tot de volgende score wordt opgeslagen; dan wordt het naast de nieuwe tabel bewaard als:
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>er kan niet naar het bestand worden geschreven (%1)</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>wat een afgebroken opslag achterliet, blijft staan (%1)</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>de nieuwe tabel kan niet worden gemaakt (%1)</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>de eigenaar kan niet worden behouden (%1)</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>de rechten kunnen niet worden behouden (%1)</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>de nieuwe tabel kon niet naar de schijf worden geschreven (%1)</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>het beschadigde bestand kon niet onder een andere naam worden bewaard (%1)</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -346,9 +308,50 @@ Voer je naam in</translation>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>De highscores konden niet worden opgeslagen in %1: %2.
 Het spel gaat door; de eerder opgeslagen highscores blijven zoals ze waren.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>er staat een map op die plek</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>er kan niet naar het bestand worden geschreven (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>wat een afgebroken opslag achterliet, blijft staan (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>de nieuwe tabel kan niet worden gemaakt (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>de eigenaar kan niet worden behouden (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>de rechten kunnen niet worden behouden (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>de nieuwe tabel kon niet naar de schijf worden geschreven (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>het beschadigde bestand kon niet onder een andere naam worden bewaard (%1)</translation>
     </message>
 </context>
 <context>

@@ -250,48 +250,10 @@ Wpisz swoje imię</translation>
         <translation>nazwa folderu %1 nie jest w UTF-8, a takiej gra nie może użyć</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>w jego miejscu jest folder</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>to nie jest zwykły plik</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>Nie można odczytać pliku najlepszych wyników %1 (%2), więc żadne wyniki nie są pokazywane. Plik zostaje bez zmian do zapisania kolejnego wyniku; wtedy zostanie zachowany obok nowej tabeli jako:
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>nie można zapisać pliku (%1)</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>pozostałości przerwanego zapisu nie dają się usunąć (%1)</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>nie można utworzyć nowej tabeli (%1)</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>nie można zachować właściciela (%1)</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>nie można zachować uprawnień (%1)</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>nie udało się zapisać nowej tabeli na dysku (%1)</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>nie udało się zachować uszkodzonego pliku pod inną nazwą (%1)</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -348,9 +310,50 @@ Wpisz swoje imię</translation>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>Nie udało się zapisać najlepszych wyników do pliku %1: %2.
 Gra toczy się dalej; wcześniej zapisane wyniki pozostają bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>w jego miejscu jest folder</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>nie można zapisać pliku (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>pozostałości przerwanego zapisu nie dają się usunąć (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>nie można utworzyć nowej tabeli (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>nie można zachować właściciela (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>nie można zachować uprawnień (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>nie udało się zapisać nowej tabeli na dysku (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>nie udało się zachować uszkodzonego pliku pod inną nazwą (%1)</translation>
     </message>
 </context>
 <context>

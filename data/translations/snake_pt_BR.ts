@@ -249,48 +249,10 @@ Digite seu nome</translation>
         <translation>o nome da pasta %1 não está em UTF-8, e o jogo não consegue usá-lo</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>há uma pasta no lugar dele</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>Não é possível ler o arquivo de recordes %1 (%2), por isso nenhum recorde é mostrado. Ele fica como está até a próxima pontuação ser salva; então é guardado ao lado da nova tabela como:
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>não é possível gravar no arquivo (%1)</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>o que restou de um salvamento interrompido continua lá (%1)</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>não é possível criar a nova tabela (%1)</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>não é possível manter o proprietário (%1)</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>não é possível manter as permissões (%1)</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>não foi possível gravar a nova tabela no disco (%1)</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>não foi possível guardar o arquivo danificado com outro nome (%1)</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -346,9 +308,50 @@ Digite seu nome</translation>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>Não foi possível salvar os recordes em %1: %2.
 O jogo continua; os recordes salvos antes ficam como estavam.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>há uma pasta no lugar dele</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>não é possível gravar no arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>o que restou de um salvamento interrompido continua lá (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>não é possível criar a nova tabela (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>não é possível manter o proprietário (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>não é possível manter as permissões (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>não foi possível gravar a nova tabela no disco (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>não foi possível guardar o arquivo danificado com outro nome (%1)</translation>
     </message>
 </context>
 <context>

@@ -250,48 +250,10 @@ Please enter your name</source>
         <translation>имя папки %1 не в UTF-8, а такое игра использовать не может</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>на его месте находится папка</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>это не обычный файл</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>Не удаётся прочитать файл рекордов %1 (%2), поэтому рекорды не показаны. Файл останется как есть до сохранения следующего результата; тогда он будет сохранён рядом с новой таблицей под именем:
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>не удаётся записать файл (%1)</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>остатки прерванного сохранения не удаётся удалить (%1)</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>не удаётся создать новую таблицу (%1)</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>не удаётся сохранить владельца (%1)</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>не удаётся сохранить права доступа (%1)</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>не удалось записать новую таблицу на диск (%1)</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>не удалось сохранить повреждённый файл под другим именем (%1)</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -348,9 +310,50 @@ Please enter your name</source>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>Не удалось сохранить рекорды в %1: %2.
 Игра продолжается; сохранённые ранее рекорды остаются как были.</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>на его месте находится папка</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>не удаётся записать файл (%1)</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>остатки прерванного сохранения не удаётся удалить (%1)</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>не удаётся создать новую таблицу (%1)</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>не удаётся сохранить владельца (%1)</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>не удаётся сохранить права доступа (%1)</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>не удалось записать новую таблицу на диск (%1)</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>не удалось сохранить повреждённый файл под другим именем (%1)</translation>
     </message>
 </context>
 <context>

@@ -248,48 +248,10 @@ Please enter your name</source>
         <translation>文件夹 %1 的名称不是 UTF-8 编码，游戏无法使用</translation>
     </message>
     <message>
-        <source>a folder stands in its place</source>
-        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
-        <translation>该位置上是一个文件夹</translation>
-    </message>
-    <message>
-        <source>it is not a plain file</source>
-        <translation>它不是普通文件</translation>
-    </message>
-    <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. It stays as it is until the next score is saved; it is then kept beside the new table as:
 %3</source>
         <translation>无法读取高分文件 %1（%2），因此不显示任何得分。在保存下一个得分之前，该文件保持原样；之后它会以如下名称保留在新得分表旁边：
 %3</translation>
-    </message>
-    <message>
-        <source>the file cannot be written (%1)</source>
-        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
-        <translation>无法写入该文件（%1）</translation>
-    </message>
-    <message>
-        <source>what a save cut short left stays (%1)</source>
-        <translation>上次中断的保存所留下的文件无法删除（%1）</translation>
-    </message>
-    <message>
-        <source>the new table cannot be made (%1)</source>
-        <translation>无法创建新的得分表（%1）</translation>
-    </message>
-    <message>
-        <source>the owner cannot be kept (%1)</source>
-        <translation>无法保留文件所有者（%1）</translation>
-    </message>
-    <message>
-        <source>the mode cannot be kept (%1)</source>
-        <translation>无法保留文件权限（%1）</translation>
-    </message>
-    <message>
-        <source>the new table could not be written to the disk (%1)</source>
-        <translation>无法将新的得分表写入磁盘（%1）</translation>
-    </message>
-    <message>
-        <source>the damaged file could not be kept under another name (%1)</source>
-        <translation>无法以其他名称保留已损坏的文件（%1）</translation>
     </message>
     <message>
         <source>The high-score file %1 cannot be read (%2), so no scores are shown. None can be saved until it can be read.</source>
@@ -344,9 +306,50 @@ Please enter your name</source>
     <message>
         <source>The high scores could not be saved to %1: %2.
 The game goes on; the high scores saved before are kept as they were.</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason (one of the lowercase texts of this window).</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason: one of the lowercase texts that say why a save failed.</extracomment>
         <translation>无法将高分保存到 %1：%2。
 游戏继续进行；之前保存的高分保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>snake::TableFile</name>
+    <message>
+        <source>a folder stands in its place</source>
+        <extracomment>Why a file cannot be read, put into &quot;cannot be read (%2)&quot;: lowercase, no full stop; &quot;it&quot; is the file.</extracomment>
+        <translation>该位置上是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <extracomment>Why a save failed, put into &quot;could not be saved to %1: %2.&quot;: lowercase, no full stop. %1 is the system&apos;s own words for the error.</extracomment>
+        <translation>无法写入该文件（%1）</translation>
+    </message>
+    <message>
+        <source>what a save cut short left stays (%1)</source>
+        <translation>上次中断的保存所留下的文件无法删除（%1）</translation>
+    </message>
+    <message>
+        <source>the new table cannot be made (%1)</source>
+        <translation>无法创建新的得分表（%1）</translation>
+    </message>
+    <message>
+        <source>the owner cannot be kept (%1)</source>
+        <translation>无法保留文件所有者（%1）</translation>
+    </message>
+    <message>
+        <source>the mode cannot be kept (%1)</source>
+        <translation>无法保留文件权限（%1）</translation>
+    </message>
+    <message>
+        <source>the new table could not be written to the disk (%1)</source>
+        <translation>无法将新的得分表写入磁盘（%1）</translation>
+    </message>
+    <message>
+        <source>the damaged file could not be kept under another name (%1)</source>
+        <translation>无法以其他名称保留已损坏的文件（%1）</translation>
     </message>
 </context>
 <context>
