@@ -23,7 +23,8 @@ struct Text {
 inline std::string FillIn(std::string text, std::initializer_list<int64_t> numbers) {
   int n = 1;
   for (const int64_t number : numbers) {
-    const std::string mark = "%" + DecimalText(n++);
+    std::string mark = "%";  // appended, not "%" + text: GCC 12 takes that for an overlapping copy (-Wrestrict)
+    mark += DecimalText(n++);
     for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
       text.replace(at, mark.size(), DecimalText(number));
   }
