@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "shell/Language.h"
+#include "shell/TableFormat.h"
 
 namespace snake {
 namespace {
@@ -35,6 +36,7 @@ TableFile TableFile::Read(const QString& path, QJsonObject (*read)(int, QString*
   //: Why a file cannot be read, put into "cannot be read (%2)": lowercase, no full stop; "it" is the file.
   if (S_ISDIR(file.st.st_mode)) file.problem = tr("a folder stands in its place");
   else if (!S_ISREG(file.st.st_mode)) file.problem = tr("it is not a plain file");
+  else if (file.st.st_size > kMaxTableBytes) file.problem = TooLargeText();  // not even read in part
   else file.document = read(fd, &file.problem);
   file.state = file.problem.isEmpty() ? Whole : Damaged;
   return file;
