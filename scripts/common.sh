@@ -1,6 +1,7 @@
 # Shared by the play and test commands: installs what a fresh Debian 12 machine lacks, then configures.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/tests/support/absolute-tmpdir.sh"
 
 # Build tools, Qt 6 Widgets and Qt's translations of its own texts, Qt's Linguist tools that build the
 # game's, libcanberra (with its PulseAudio backend) and dconf for the bell where Qt has none, GoogleTest,

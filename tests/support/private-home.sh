@@ -6,16 +6,7 @@
 # remove_private_home removes on the way out, and nothing else.
 # tests/support/PrivateHome.h does the same for the test programs.
 
-# A relative TMPDIR is taken from the folder the script started in and made absolute here, so that every
-# folder made below, and every program started, names that same folder; one that names no folder stops
-# the script.
-if [ -n "${TMPDIR:-}" ] && [[ $TMPDIR != /* ]]; then
-  absolute_tmpdir=$(cd -- "$TMPDIR" 2>/dev/null && pwd) || {
-    echo "FAIL: TMPDIR=$TMPDIR is relative and names no folder under $PWD" >&2
-    exit 1
-  }
-  export TMPDIR=$absolute_tmpdir
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/absolute-tmpdir.sh"
 # Python writes no bytecode beside the checks' sources.
 export PYTHONDONTWRITEBYTECODE=1
 
