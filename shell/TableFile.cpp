@@ -23,7 +23,10 @@ std::string FileId(const struct stat& st) { return std::to_string(st.st_dev) + '
 TableFile TableFile::Read(const QString& path, QJsonObject (*read)(int, QString*), const std::string& known) {
   TableFile file;
   const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0 && errno != ENOENT) file.state = Unreadable, file.problem = Language::SystemErrorText(errno);
+  if (fd < 0 && errno != ENOENT) {
+    file.state = Unreadable;
+    file.problem = Language::SystemErrorText(errno);
+  }
   if (fd < 0) return file;  // a link to nothing is missing: a save writes through it
   const auto closed = qScopeGuard([fd] { ::close(fd); });
   ::fstat(fd, &file.st);
